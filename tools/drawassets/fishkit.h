@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Reefwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "backdrop.h"
