@@ -69,22 +69,22 @@ void paintSpottedEagleRay(QPainter &p, double w, double h)
                    QColor(118, 124, 136));
 
     // Falcate wings: the leading edge bowed forward, the tips swept back and
-    // the trailing edge hollowed. The head stands clear in front of the
-    // wings, which meet it just behind the eyes; the eyes bulge from its
-    // sides, and before them runs the flat duck bill, as long as it is wide,
-    // its sides nearly parallel, widest just behind the tip, and its front
-    // one broad elliptical curve.
+    // the trailing edge hollowed. The head is a broad part of the body, a
+    // sixth of the span across the eyes: the wings' leading edges curve
+    // forward into its sides without a neck, the eyes mark its widest
+    // corners, and before them the flat duck bill tapers, as long as the head
+    // is wide, to a rounded, slightly pointed tip.
     const std::initializer_list<QPointF> half = {
-        {0, -88},      {7.2, -86.7},  {12.5, -83},   {14.4, -78}, {14.3, -73.2}, {13.7, -68.8},
-        {13, -64.9},   {12.8, -61.4}, {15.6, -58.6}, {19, -56.8}, {20.6, -54.4}, {19.8, -51.8},
-        {20.6, -49.4}, {23.4, -46.2}, {30, -44.2},   {46, -39},   {74, -29},     {104, -13},
-        {132, 6},      {152, 23},     {166, 37},     {156, 32},   {134, 25},     {106, 22},
-        {80, 27},      {56, 36},      {36, 46},      {18, 54},    {0, 58}};
+        {0, -95},    {6.4, -94},    {11.6, -90.8}, {15.6, -85.4}, {18.8, -78},   {21.6, -69.5},
+        {24, -61},   {25.8, -54.5}, {26.8, -50.4}, {28.4, -46.4}, {32.6, -42.8}, {40, -40.4},
+        {50, -37.6}, {74, -29},     {104, -13},    {132, 6},      {152, 23},     {166, 37},
+        {156, 32},   {134, 25},     {106, 22},     {80, 27},      {56, 36},      {36, 46},
+        {18, 54},    {0, 58}};
     // Banking in mid-stroke, the wings are not a mirror pair: the right one
     // raised and curling up at the tip, seen shorter, the left one pressed
     // down at the end of its beat and spread to its full span. The head
     // between them stays square to the eye.
-    const auto wingward = [](double x) { return std::clamp((x - 22) / 24, 0.0, 1.0); };
+    const auto wingward = [](double x) { return std::clamp((x - 30) / 24, 0.0, 1.0); };
     std::vector<QPointF> ring;
     for (const QPointF &q : half) {
         const double t = q.x() / 163, k = wingward(q.x());
@@ -104,18 +104,21 @@ void paintSpottedEagleRay(QPainter &p, double w, double h)
         p.setClipRect(QRectF(-170, 14, 340, 60));
         p.fillPath(wings.translated(0, 1.1).subtracted(wings), QColor(176, 190, 210, 110));
     }
-    // The pelvic fins, slim and pointed, reach back either side of the tail.
-    // Each a thick lobe of flesh, rounded over its top into the light, its
-    // thin rear tip paler where the belly's white shows through.
+    // The pelvic fins: small pointed ovals tucked under the rear of the disc
+    // either side of the tail's root, each stiffened by a few fine rays.
     const QPainterPath pelvics = pelvicPair(
-        {{2, 47}, {11, 49}, {17, 56}, {19.4, 65}, {17.6, 74}, {12.6, 79}, {8, 70}, {3, 60}});
+        {{3, 47}, {8.5, 48}, {12.8, 53}, {14, 60}, {11.8, 67}, {7.4, 73.5}, {5.4, 69}, {3.6, 61}});
     fillBody(p, pelvics, QColor(34, 46, 76), QColor(22, 30, 52), QColor(40, 50, 74));
     {
         const Saved c(p);
         p.setClipPath(pelvics, Qt::IntersectClip);
         for (const double side : {-1.0, 1.0})
-            stroke(p, curveThrough({{side * 5, 51}, {side * 11, 54}, {side * 13.4, 62}}),
-                   QColor(90, 110, 150, 90), 1.4);
+            for (const QPointF &to : {QPointF(13.6, 60), QPointF(12, 66), QPointF(9.4, 70.6)})
+                stroke(p,
+                       curveThrough({{side * 4.4, 50},
+                                     {side * (to.x() * 0.6 + 1.6), (50 + to.y()) / 2},
+                                     {side * to.x(), to.y()}}),
+                       QColor(84, 104, 144, 80), 0.5);
     }
     anatomy::paintShadedEdge(p, pelvics, QColor(8, 12, 24, 150), 0.9);
     fillBody(p, wings, QColor(30, 44, 74), QColor(22, 32, 58), QColor(14, 20, 38));
@@ -144,9 +147,9 @@ void paintSpottedEagleRay(QPainter &p, double w, double h)
         };
         // The bill is left bare: the spots stop at the back of the head.
         QPainterPath behindBill;
-        behindBill.addRect(-200, -73, 400, 200);
+        behindBill.addRect(-200, -56, 400, 200);
         for (const QPointF &pt : spreadPoints(wings.intersected(behindBill), 8.5, 2.8, 3232)) {
-            if (pt.y() < -55)
+            if (pt.y() < -46)
                 continue;
             const double out = std::min(1.0, std::hypot(pt.x() / 150, (pt.y() + 44) / 90));
             if (rng.generateDouble() > 0.97 - out * 0.45)
@@ -191,22 +194,23 @@ void paintSpottedEagleRay(QPainter &p, double w, double h)
     anatomy::paintShadedEdge(p, wings, QColor(8, 12, 24, 170), 1.3);
 
     {
-        // The head between the eyes is a low dome; in front of the eyes it
-        // steps down onto the bill, a thin flat plate. Its top takes one even
-        // sheen, paler at the flattened tip, and along its near side the pale
-        // underside edge shows as a thin band, shadowed beneath where it
-        // overhangs.
-        const QPainterPath step = curve({-16, -59.4}, {0, -63.6}, {16, -59.4});
+        // The crown between the eyes is a low dome running back into the
+        // ridge of the body; in front of the eyes the head steps down onto
+        // the bill, a thin flat plate lit from above, paler at its rim and
+        // its tip.
+        // Along its near side the pale underside edge shows as a thin band,
+        // shadowed beneath where it overhangs.
+        const QPainterPath step = curve({-30, -52}, {0, -66}, {30, -52});
         QPainterPath ahead = step;
-        ahead.lineTo(30, -100);
-        ahead.lineTo(-30, -100);
+        ahead.lineTo(40, -110);
+        ahead.lineTo(-40, -110);
         ahead.closeSubpath();
         const QPainterPath bill = wings.intersected(ahead);
         const QPointF below(-1.3, -0.35);
         const QPainterPath edge = bill.translated(below).subtracted(wings);
         const QPainterPath overhang =
             bill.translated(below * 1.8).subtracted(wings).subtracted(edge);
-        QLinearGradient along(QPointF(0, -62), QPointF(0, -87));
+        QLinearGradient along(QPointF(0, -56), QPointF(0, -95));
         along.setColorAt(0.0, QColor(8, 12, 26, 0));
         along.setColorAt(0.3, QColor(8, 12, 26, 120));
         along.setColorAt(1.0, QColor(8, 12, 26, 150));
@@ -220,27 +224,31 @@ void paintSpottedEagleRay(QPainter &p, double w, double h)
         p.setClipPath(wings, Qt::IntersectClip);
         {
             const Saved dome(p);
-            p.scale(0.7, 1.0);
-            paintGlow(p, {0, -53}, 16, QColor(80, 100, 140, 130));
+            p.scale(0.5, 1.0);
+            paintGlow(p, {0, -40}, 24, QColor(80, 100, 140, 120));
         }
-        stroke(p, step.translated(0, 1.2), QColor(100, 120, 160, 70), 1.4);
-        stroke(p, step.translated(0, -0.6), QColor(8, 12, 26, 60), 1.8);
         p.setClipPath(bill, Qt::IntersectClip);
-        QLinearGradient sheen(QPointF(0, -62), QPointF(0, -88));
-        sheen.setColorAt(0.0, QColor(8, 12, 26, 110));
-        sheen.setColorAt(0.16, QColor(66, 86, 122, 90));
-        sheen.setColorAt(0.7, QColor(74, 94, 132, 100));
-        sheen.setColorAt(1.0, QColor(104, 124, 160, 120));
+        QLinearGradient sheen(QPointF(0, -58), QPointF(0, -95));
+        sheen.setColorAt(0.0, QColor(62, 82, 118, 0));
+        sheen.setColorAt(0.4, QColor(62, 82, 118, 50));
+        sheen.setColorAt(1.0, QColor(84, 104, 142, 80));
         p.fillPath(bill, sheen);
+        stroke(p, wings, QColor(120, 140, 176, 60), 3.2);
     }
-    // The eyes sit in the sides of the head looking sideways, so from above
-    // each shows only as a slice along the edge.
+    // The eyes bulge from the corners of the head, looking sideways, so from
+    // above each shows as a dome along the edge; the spiracles open just
+    // behind them.
     for (const double side : {-1.0, 1.0}) {
-        const Saved s(p);
-        p.setClipPath(wings, Qt::IntersectClip);
-        p.translate(side * 18.2, -54.4);
-        p.scale(0.45, 1.0);
-        anatomy::paintNaturalEye(p, {0, 0}, 2.8, QColor(150, 130, 80), 0.55);
+        {
+            const Saved s(p);
+            p.translate(side * 25.2, -50.4);
+            p.scale(0.62, 1.0);
+            p.fillPath(oval({0, 0}, 4.4, 4.2), QColor(26, 38, 66));
+            anatomy::paintNaturalEye(p, {0, 0}, 2.9, QColor(96, 88, 62), 0.6);
+        }
+        p.fillPath(oval({side * 20.6, -44.2}, 1.1, 1.9), QColor(6, 10, 20, 200));
+        stroke(p, curve({side * 19.4, -46}, {side * 21.8, -44.4}, {side * 20.4, -42.4}),
+               QColor(100, 120, 160, 90), 0.5);
     }
 }
 
