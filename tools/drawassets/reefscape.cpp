@@ -544,31 +544,27 @@ void paintBurrows(QPainter &p, const QRectF &area, double scale, quint32 seed)
     QRandomGenerator rng(seed);
     p.save();
     p.setPen(Qt::NoPen);
-    for (int i = 0, n = 5 + rng.bounded(4); i < n; ++i) {
+    for (int i = 0, n = 2 + rng.bounded(2); i < n; ++i) {
         const QPointF c(between(rng, area.left(), area.right()),
                         between(rng, area.top(), area.bottom()));
-        const double r = scale * between(rng, 0.25, 0.6);
-        // A low cone of paler, finer sand, lit on its upper left, with a dark
-        // hole a little off its top.
-        QRadialGradient mound(c - QPointF(r * 0.3, r * 0.35), r * 1.3);
-        mound.setColorAt(0.0, QColor(250, 238, 206, 90));
-        mound.setColorAt(0.6, QColor(220, 200, 160, 50));
-        mound.setColorAt(1.0, QColor(160, 136, 96, 0));
+        const double r = scale * between(rng, 0.22, 0.36);
+        // A low mound of paler, finer sand thrown up by the burrower, lit on
+        // its upper left and melting into the sand round it.
+        QRadialGradient mound(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+        mound.setColorAt(0.0, QColor(252, 242, 214, 70));
+        mound.setColorAt(0.6, QColor(236, 220, 182, 35));
+        mound.setColorAt(1.0, QColor(236, 220, 182, 0));
         p.setBrush(mound);
-        p.drawEllipse(c, r * 1.3, r * 1.1);
-        const QPointF hole = c + QPointF(between(rng, -0.2, 0.2), between(rng, -0.2, 0.2)) * r;
-        // A small, clean-edged opening: its near wall in shade, the far rim
-        // catching the light, not a soft dark smudge.
-        QRadialGradient deep(hole - QPointF(r * 0.03, r * 0.03), r * 0.15);
-        deep.setStops({{0.0, QColor(58, 44, 24, 230)},
-                       {0.75, QColor(86, 68, 40, 200)},
-                       {1.0, QColor(110, 90, 60, 0)}});
+        p.drawEllipse(c, r * 1.4, r * 1.2);
+        // A shallow opening near its top: the shade inside is deepest under
+        // the lit rim and fades out towards the far wall, with no hard edge.
+        const QPointF hole = c + QPointF(between(rng, -0.15, 0.15), between(rng, -0.15, 0.15)) * r;
+        QRadialGradient deep(hole - QPointF(r * 0.05, r * 0.06), r * 0.32);
+        deep.setStops({{0.0, QColor(120, 98, 64, 120)},
+                       {0.5, QColor(140, 118, 82, 70)},
+                       {1.0, QColor(150, 128, 92, 0)}});
         p.setBrush(deep);
-        p.drawEllipse(hole, r * 0.15, r * 0.12);
-        stroke(p,
-               curve(hole + QPointF(r * 0.14, -r * 0.02), hole + QPointF(r * 0.13, r * 0.13),
-                     hole + QPointF(-r * 0.02, r * 0.13)),
-               QColor(255, 246, 220, 110), std::max(0.4, r * 0.05));
+        p.drawEllipse(hole, r * 0.32, r * 0.27);
     }
     // Feeding pits and trails: soft shallow hollows, shaded on the lit side.
     for (int i = 0, n = 4 + rng.bounded(4); i < n; ++i) {

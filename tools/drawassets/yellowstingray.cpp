@@ -31,10 +31,11 @@ struct Stingray
 {
     QPointF at;
     double turn = 0.0;
-    QPainterPath disc;
+    QPainterPath disc;        // the round disc alone
+    QPainterPath outline;     // disc, pelvic fins and tail in one smooth edge
+    QPainterPath fin;         // the caudal fin fold round the tail's end
     QPainterPath tailLine;    // from under the disc to the tip
     std::vector<double> tail; // its width at even steps along tailLine
-    QPainterPath hind;        // the fins out behind the disc
     double stingAt = 0.2;     // where the sting sits along the tail
     QColor colour;
     QPointF eye; // the right eye; the left one mirrors it
@@ -174,50 +175,59 @@ void paintVermiculation(QPainter &p, const QPainterPath &area, const Stingray &r
     p.drawImage(QRectF(box.topLeft(), QSizeF(skin.size()) / perUnit), skin);
 }
 
-// The eye of a resting stingray seen from above: a small bump of the skin
-// `skin` on top of the head, with only a slit of the dark eye showing on its
-// outer side, and just behind it (towards +y) the spiracle, a rounded opening
-// in the skin, darker inside, through which the ray breathes while it lies on
-// the sand. `side` is -1 or 1.
+// The eye of a resting stingray seen from above: a small raised dome of the
+// skin `skin` near the front of the disc, the dark pupil in a pale ring under
+// a lid lit along its upper side, and just behind it (towards +y) the
+// spiracle, a short crescent opening through which the ray breathes while it
+// lies on the sand, its back rim catching the light. `side` is -1 or 1.
 void paintEye(QPainter &p, QPointF centre, double size, QColor skin, double side)
 {
     const Saved s(p);
     p.setPen(Qt::NoPen);
-    // The bump casts a little shadow down and to the right of the light.
-    const QPointF dropped = centre + QPointF(size * 0.35, size * 0.45);
-    QRadialGradient shade(dropped, size * 1.1);
-    shade.setColorAt(0.0, QColor(20, 16, 8, 50));
-    shade.setColorAt(1.0, QColor(20, 16, 8, 0));
-    p.setBrush(shade);
-    p.drawEllipse(dropped, size * 1.1, size * 1.1);
-    // A swelling of the skin with no edge of its own, lit on its upper left.
-    QRadialGradient dome(centre - QPointF(size * 0.3, size * 0.35), size * 1.2);
-    dome.setColorAt(0.0, withAlpha(skin.lighter(114), 200));
-    dome.setColorAt(0.6, withAlpha(skin, 150));
-    dome.setColorAt(1.0, withAlpha(skin, 0));
+    // The dome casts a little shade down and away from the light.
+    paintGlow(p, centre + QPointF(size * 0.3, size * 0.4), size * 1.2, QColor(40, 30, 10, 60));
+    QRadialGradient dome(centre - QPointF(size * 0.35, size * 0.4), size * 1.25);
+    dome.setColorAt(0.0, withAlpha(skin.lighter(125), 230));
+    dome.setColorAt(0.55, withAlpha(skin, 200));
+    dome.setColorAt(1.0, withAlpha(skin.darker(115), 0));
     p.setBrush(dome);
-    p.drawEllipse(centre, size * 1.0, size * 1.1);
-    // The eye looks out sideways, so from above it shows as a narrow dark
-    // slit along the outer flank of the bump, its ends sunk into the skin.
-    const QPointF ball = centre + QPointF(side * size * 0.32, 0);
-    const double half = size * 0.48, wide = size * 0.15;
-    QPainterPath slit(ball - QPointF(-side * wide * 0.6, half));
-    slit.quadTo(ball + QPointF(side * wide * 1.6, 0), ball + QPointF(side * wide * 0.6, half));
-    slit.quadTo(ball - QPointF(side * wide * 1.0, 0), ball - QPointF(-side * wide * 0.6, half));
-    stroke(p, slit, withAlpha(skin.darker(170), 70), wide * 1.2);
-    p.setBrush(withAlpha(skin.darker(420), 235));
-    p.drawPath(slit);
-    // The spiracle: a hole a little larger than the eye, its front lip
-    // shading the inside, so the dark lies forward and fades to the skin
-    // behind.
-    const QPointF hole = centre + QPointF(side * size * 0.2, size * 1.4);
-    QRadialGradient inside(hole - QPointF(0, size * 0.12), size * 0.62);
-    inside.setColorAt(0.0, withAlpha(skin.darker(280), 235));
-    inside.setColorAt(0.65, withAlpha(skin.darker(190), 215));
-    inside.setColorAt(0.85, withAlpha(skin.darker(130), 110));
-    inside.setColorAt(1.0, withAlpha(skin.darker(120), 0));
-    p.setBrush(inside);
-    p.drawEllipse(hole, size * 0.58, size * 0.62);
+    p.drawEllipse(centre, size * 1.05, size * 1.1);
+    // The eye looks out and up from the dome's outer slope.
+    const QPointF ball = centre + QPointF(side * size * 0.12, size * 0.05);
+    QRadialGradient ring(ball, size * 0.5);
+    ring.setColorAt(0.0, QColor(200, 176, 112));
+    ring.setColorAt(0.8, QColor(188, 160, 90));
+    ring.setColorAt(1.0, withAlpha(skin.darker(140), 200));
+    p.setBrush(ring);
+    p.drawEllipse(ball, size * 0.4, size * 0.36);
+    QRadialGradient pupil(ball - QPointF(size * 0.06, size * 0.06), size * 0.32);
+    pupil.setColorAt(0.0, QColor(30, 26, 20));
+    pupil.setColorAt(0.8, QColor(20, 16, 12));
+    pupil.setColorAt(1.0, QColor(40, 32, 20, 0));
+    p.setBrush(pupil);
+    p.drawEllipse(ball, size * 0.32, size * 0.27);
+    p.setBrush(QColor(255, 250, 230, 200));
+    p.drawEllipse(ball - QPointF(size * 0.12, size * 0.1), size * 0.07, size * 0.07);
+    // The lid arches over the front of the eye, lit along its top.
+    const QPainterPath lid =
+        curve(ball + QPointF(-size * 0.62, size * 0.05), ball + QPointF(0, -size * 0.78),
+              ball + QPointF(size * 0.62, size * 0.05));
+    stroke(p, lid.translated(0, size * 0.08), withAlpha(skin.darker(160), 140), size * 0.16);
+    stroke(p, lid, withAlpha(skin.lighter(150), 220), size * 0.16);
+    // The spiracle: a short crescent, bowed forward, dark where its front lip
+    // shades it and lit along the back rim.
+    const QPointF hole = centre + QPointF(side * size * 0.2, size * 1.25);
+    const double half = size * 0.55, deep = size * 0.4;
+    QPainterPath opening(hole + QPointF(-half, 0));
+    opening.quadTo(hole + QPointF(0, -deep * 1.6), hole + QPointF(half, 0));
+    opening.quadTo(hole + QPointF(0, -deep * 0.2), hole + QPointF(-half, 0));
+    paintGlow(p, hole + QPointF(0, -deep * 0.4), size * 0.75, withAlpha(skin.darker(150), 70));
+    p.setBrush(withAlpha(skin.darker(220), 190));
+    p.drawPath(opening);
+    stroke(p,
+           curve(hole + QPointF(-half * 0.9, deep * 0.08), hole + QPointF(0, -deep * 0.1),
+                 hole + QPointF(half * 0.9, deep * 0.08)),
+           withAlpha(skin.lighter(150), 200), size * 0.14);
 }
 
 // The ray's skin carries the vermiculation in `dark` and `pale`.
@@ -226,29 +236,63 @@ void paintStingray(QPainter &p, const Stingray &ray, QColor dark, QColor pale)
     const Saved s(p);
     p.translate(ray.at);
     p.rotate(ray.turn);
-    const QPainterPath tail = ribbon(ray.tailLine, ray.tail);
+    const QPainterPath &whole = ray.outline;
     // It lies on the sand, so no drop shadow: only the sand darkening along its rim.
-    paintContactShadow(p, ray.disc.united(ray.hind).united(tail), QPointF(1.0, 1.4));
+    paintContactShadow(p, whole.united(ray.fin), QPointF(1.0, 1.4));
+    {
+        // The caudal fin is thin skin over fine rays: the sand shows
+        // through it and it is palest at its rim.
+        const Saved c(p);
+        const QPainterPath &fin = ray.fin;
+        const QPainterPath &stub = ray.tailLine;
+        p.fillPath(fin, QColor(192, 158, 80, 175));
+        p.setClipPath(fin, Qt::IntersectClip);
+        for (int k = 4; k >= 1; --k)
+            stroke(p, fin, QColor(236, 220, 176, 22), 1.2 * k);
+        // The rays leave the tail's axis and slope back to the rim.
+        const double length = stub.length();
+        for (int i = 0; i <= 16; ++i) {
+            const double t = 0.62 + 0.34 * i / 16;
+            const double to = std::min(1.0, t + 8 / length);
+            const QPointF start = stub.pointAtPercent(t);
+            const QPointF a = stub.pointAtPercent(to - 0.01);
+            const QPointF b = stub.pointAtPercent(std::min(1.0, to + 0.01));
+            const QPointF d = (b - a) / QLineF(a, b).length();
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF end = stub.pointAtPercent(to) + QPointF(d.y(), -d.x()) * side * 12;
+                stroke(p, curve(start, (start + end) / 2, end),
+                       withAlpha(dark, 16 + int(12 * std::abs(std::sin(i * 1.7 + side)))), 0.35);
+            }
+        }
+        // Round the end of the fin the rays fan out from the tip.
+        const QPointF hub = stub.pointAtPercent(0.97);
+        const QPointF d = stub.pointAtPercent(1.0) - stub.pointAtPercent(0.96);
+        const double heading = std::atan2(d.y(), d.x());
+        for (int k = -3; k <= 3; ++k) {
+            const double a = heading + k * 0.33;
+            stroke(p,
+                   curve(hub, hub + QPointF(std::cos(a), std::sin(a)) * 4,
+                         hub + QPointF(std::cos(a), std::sin(a)) * 10),
+                   withAlpha(dark, 20), 0.35);
+        }
+    }
 
     const QColor line = ray.colour.darker(170);
-    // The tail is one skin with the disc: the same colour and one pattern
-    // running over both.
-    const QPainterPath hindParts = ray.hind.united(tail);
-    const QPainterPath whole = ray.disc.united(hindParts);
-    fillBody(p, hindParts, ray.colour.darker(106), ray.colour, ray.colour.darker(104));
+    // Disc, fins and tail are one skin: the same colour and one pattern
+    // running over all of them.
     QRadialGradient g(QPointF(0, -6), ray.disc.boundingRect().width() * 0.55);
     g.setColorAt(0, ray.colour.darker(110));
     g.setColorAt(0.6, ray.colour);
-    g.setColorAt(1, ray.colour.lighter(112));
-    p.fillPath(ray.disc, g);
+    g.setColorAt(1, ray.colour);
+    p.fillPath(whole, g);
     paintVermiculation(p, whole, ray, dark, pale);
+    const QPointF light = QTransform().rotate(-ray.turn).map(QPointF(-0.64, -0.77));
     {
         // Head and trunk rise as a low dome in the middle of the disc and
         // slope down to the thin wings: lit on the slope towards the light,
         // in soft shade on the far one, both lost out on the flat wings.
         const Saved c(p);
         p.setClipPath(whole, Qt::IntersectClip);
-        const QPointF light = QTransform().rotate(-ray.turn).map(QPointF(-0.64, -0.77));
         const QPointF body = ray.body.center();
         const double sx = ray.body.width() / ray.body.height();
         p.scale(sx, 1.0);
@@ -277,35 +321,46 @@ void paintStingray(QPainter &p, const Stingray &ray, QColor dark, QColor pale)
             slope);
     }
     {
-        // Out at the rim the wings are thin enough for the light to come
-        // through them, a pale margin round the disc.
+        // The spine makes a soft ridge down the middle of the trunk: a
+        // lit strip on its side towards the light, a shaded one beyond.
         const Saved c(p);
-        p.setClipPath(ray.disc, Qt::IntersectClip);
-        stroke(p, ray.disc, withAlpha(ray.colour.lighter(135), 45), 6.0);
-        stroke(p, ray.disc, withAlpha(ray.colour.lighter(140), 50), 2.4);
-    }
-    shadeBody(p, ray.disc, withAlpha(line, 150), 0.6);
-    {
-        // The tail and the pelvic fins go in under the disc's thin rear edge.
-        const Saved c(p);
-        p.setClipPath(hindParts.subtracted(ray.disc), Qt::IntersectClip);
-        stroke(p, ray.disc.translated(0.4, 0.7), withAlpha(line, 40), 1.6);
-        stroke(p, ray.disc.translated(-0.4, -0.7), withAlpha(ray.colour.lighter(130), 50), 1.0);
+        p.setClipPath(whole, Qt::IntersectClip);
+        const double side = light.x() < 0 ? -1.0 : 1.0;
+        const QPainterPath spine = curve(QPointF(0, -40), QPointF(0, 5), QPointF(0, 48));
+        for (int k = 5; k >= 1; --k) {
+            stroke(p, spine.translated(side * 2.2, 0), QColor(255, 240, 186, 5), 1.3 * k);
+            stroke(p, spine.translated(-side * 2.6, 0), withAlpha(line, 4), 1.3 * k);
+        }
     }
     {
-        // The faint edge of the tail, only where it lies free on the sand.
+        // The wings thin out to a margin the light shines through, paling
+        // gently towards the edge; the tail is round and keeps its tone.
         const Saved c(p);
-        QPainterPath free;
-        free.addRect(whole.boundingRect().adjusted(-10, -10, 10, 10));
-        p.setClipPath(free.subtracted(ray.disc), Qt::IntersectClip);
-        stroke(p, hindParts, withAlpha(line, 110), 0.5);
+        QPainterPath wings;
+        wings.addRect(whole.boundingRect().adjusted(-10, -10, 10, 0));
+        wings = wings.subtracted(ribbon(ray.tailLine, ray.tail));
+        p.setClipPath(whole.intersected(wings), Qt::IntersectClip);
+        for (int k = 7; k >= 1; --k)
+            stroke(p, whole, withAlpha(ray.colour.lighter(135), 9), 1.6 * k);
+        stroke(p, whole, withAlpha(line, 60), 0.5);
+    }
+    {
+        // The pelvic fins lie as two rounded lobes either side of the tail's
+        // root, set off from the disc and the tail only by soft creases.
+        const Saved c(p);
+        p.setClipPath(whole, Qt::IntersectClip);
+        for (const double x : {-1.0, 1.0}) {
+            const QPainterPath crease =
+                curve(QPointF(x * 24, 47), QPointF(x * 13, 50), QPointF(x * 9, 63));
+            stroke(p, crease, withAlpha(line, 30), 2.4);
+            stroke(p, crease.translated(-0.8, -0.8), QColor(255, 240, 190, 35), 1.0);
+        }
     }
     {
         // The tail's stalk is round in section, so a soft light runs along
         // its side turned to the light and fades before the thin tip.
         const Saved c(p);
-        p.setClipPath(tail.subtracted(ray.disc), Qt::IntersectClip);
-        const QPointF light = QTransform().rotate(-ray.turn).map(QPointF(-0.64, -0.77));
+        p.setClipPath(ribbon(ray.tailLine, ray.tail).subtracted(ray.disc), Qt::IntersectClip);
         const double last = ray.tail.size() - 1.0;
         QPainterPath ridge;
         for (int i = 0; i <= 40; ++i) {
@@ -353,90 +408,61 @@ void paintYellowStingray(QPainter &p, double w, double h)
 
     const QColor dark(70, 50, 22), pale(246, 226, 140);
     // The tail is supple and lies on the sand in a gentle curve to one side.
-    QPainterPath stub(QPointF(0, 56));
-    stub.cubicTo(QPointF(2, 92), QPointF(15, 118), QPointF(24, 150));
-    // A short, stout, rounded stalk tapers back, and at its end sits a
-    // distinct caudal fin: a thin rounded paddle of membrane above and below
-    // the tail's last third, wider than the stalk just ahead of it and
-    // closing in a rounded end just past the tip.
-    const auto core = [](double t) { return 0.4 + 9.4 * std::pow(1 - t, 1.25); };
-    std::vector<double> outer, inner;
+    QPainterPath stub(QPointF(0, 50));
+    stub.cubicTo(QPointF(2, 90), QPointF(15, 118), QPointF(24, 150));
+    // Wide where it leaves the disc, it tapers evenly to a thin tip.
+    const auto half = [](double t) { return 1.5 + 9.7 * (1 - t); };
+    std::vector<double> tail, fold;
     constexpr int samples = 40;
     for (int i = 0; i <= samples; ++i) {
         const double t = double(i) / samples;
-        outer.push_back(2 * core(t));
-        inner.push_back(2 * core(t) * std::min(1.0, (1 - t) * 5));
+        tail.push_back(2 * half(t));
+        // The caudal fin is a low fold of skin round the last third.
+        const double rise = std::clamp((t - 0.55) / 0.25, 0.0, 1.0);
+        fold.push_back(2 * (half(t) + 6.2 * rise * rise * (3 - 2 * rise)));
     }
-    constexpr double finAt = 0.84, finLength = 19, finWidth = 8.8;
-    const QPointF finCentre = stub.pointAtPercent(finAt);
-    const double finAngle = stub.angleAtPercent(finAt);
-    // Broadest a little behind its middle, like a paddle, not a leaf.
-    std::vector<QPointF> blade;
-    constexpr int around = 32;
-    for (int i = 0; i < around; ++i) {
-        const double t = 2 * std::numbers::pi * i / around, c = std::cos(t);
-        blade.emplace_back(finLength * c, finWidth * std::sin(t) * (1 + 0.12 * c));
-    }
-    QPainterPath paddle = smoothClosedPath(blade.data(), around);
-    paddle = QTransform().translate(finCentre.x(), finCentre.y()).rotate(-finAngle).map(paddle);
-    // The pelvic fins lie under the disc's rear edge and peep out behind
-    // it either side of the tail's thick root.
-    const QPainterPath pelvics = mirroredOutline({{0, 48},
-                                                  {15, 50},
-                                                  {17.2, 53},
-                                                  {16.4, 56.4},
-                                                  {13.8, 59},
-                                                  {10.2, 60.5},
-                                                  {6.8, 60.7},
-                                                  {4.6, 60.2},
-                                                  {0, 59.8}});
-    // A little longer than wide, not a coin: one smooth egg-shaped curve,
-    // broadest a little ahead of the middle, the snout only a blunt swelling.
-    std::vector<QPointF> rim;
-    constexpr int steps = 48;
-    for (int i = 0; i < steps; ++i) {
-        const double t = 2 * std::numbers::pi * i / steps, c = std::cos(t), s = std::sin(t);
+    // One edge runs from the disc round the pelvic lobes into the tail: a
+    // little longer than wide, broadest a little ahead of the middle, the
+    // snout only a blunt swelling.
+    const auto rimAt = [](double t) {
+        const double c = std::cos(t), s = std::sin(t);
         const double snout = 1.5 * std::pow(std::max(0.0, -s), 12);
-        rim.emplace_back(58 * c * (1 - 0.05 * s), -7.5 + 63.5 * s - snout);
-    }
+        return QPointF(58 * c * (1 - 0.05 * s), -7.5 + 63.5 * s - snout);
+    };
+    constexpr int steps = 48;
+    constexpr double pi = std::numbers::pi;
+    std::vector<QPointF> rim;
+    for (int i = 0; i < steps; ++i)
+        rim.push_back(rimAt(2 * pi * i / steps));
     const QPainterPath disc = smoothClosedPath(rim.data(), steps);
-    const Stingray ray(QPointF(130, 92), -30, disc, stub, outer, pelvics.united(paddle), 0.3,
+    const auto edge = [&](double t, double side) {
+        const QPointF a = stub.pointAtPercent(std::max(0.0, t - 0.01));
+        const QPointF b = stub.pointAtPercent(std::min(1.0, t + 0.01));
+        const QPointF n = QPointF(b.y() - a.y(), a.x() - b.x()) / QLineF(a, b).length();
+        return stub.pointAtPercent(t) + n * side * half(t);
+    };
+    std::vector<QPointF> around;
+    constexpr double gap = 0.5;
+    for (int i = 0; i <= 40; ++i)
+        around.push_back(rimAt(pi / 2 + gap + (2 * pi - 2 * gap) * i / 40));
+    for (const QPointF q : {QPointF(22.4, 54.5), QPointF(19.4, 60.2), QPointF(14.2, 63.4)})
+        around.push_back(q);
+    for (int i = 0; i <= 16; ++i)
+        around.push_back(edge(0.12 + 0.82 * i / 16, 1));
+    around.push_back(stub.pointAtPercent(0.975));
+    for (int i = 16; i >= 0; --i)
+        around.push_back(edge(0.12 + 0.82 * i / 16, -1));
+    for (const QPointF q : {QPointF(-14.2, 63.4), QPointF(-19.4, 60.2), QPointF(-22.4, 54.5)})
+        around.push_back(q);
+    const QPainterPath outline = smoothClosedPath(around.data(), int(around.size()));
+    // The fin fold rounds off just past the tip.
+    const QPointF tip = stub.pointAtPercent(1.0);
+    QPainterPath end;
+    end.addEllipse(tip - (tip - stub.pointAtPercent(0.97)) * 0.4, 7.6, 7.6);
+    const QPainterPath fin = ribbon(stub, fold).united(end);
+    const Stingray ray(QPointF(130, 92), -30, disc, outline, fin, stub, tail, 0.3,
                        QColor(184, 146, 62), QPointF(12, -38), 4.6, 20, QRectF(-26, -60, 52, 108));
     paintStingray(p, ray, dark, blend(pale, ray.colour, 0.25));
-    const Saved s(p);
-    p.translate(ray.at);
-    p.rotate(ray.turn);
-    // The caudal fin is thin skin over fine rays: the pattern fades on it,
-    // the rays show through and the light comes through its rim.
-    const QPainterPath fin = paddle.subtracted(ribbon(stub, inner));
-    p.setClipPath(fin, Qt::IntersectClip);
-    QRadialGradient veil(finCentre, finLength);
-    veil.setColorAt(0.0, QColor(190, 156, 76, 50));
-    veil.setColorAt(1.0, QColor(206, 176, 104, 120));
-    p.fillPath(fin, veil);
-    stroke(p, paddle, QColor(226, 206, 150, 70), 4.0);
-    stroke(p, paddle, QColor(232, 216, 172, 90), 1.6);
-    // The rounded stalk stands up from the flat membrane along its sides.
-    stroke(p, ribbon(stub, inner), withAlpha(dark, 25), 0.9);
-    // Fine rays run out from the stalk to the rim, sloping back towards the
-    // tip and fanning round the rounded end, a little uneven.
-    const double length = stub.length();
-    const QTransform onFin = QTransform().translate(finCentre.x(), finCentre.y()).rotate(-finAngle);
-    constexpr int rays = 16;
-    for (int i = 0; i < rays; ++i) {
-        for (const double side : {-1.0, 1.0}) {
-            const double a = std::numbers::pi * (0.06 + 0.74 * (i + (side > 0 ? 0.5 : 0)) / rays);
-            const double from = finLength * 0.6 * std::cos(a) - 8;
-            const double t = std::clamp(finAt + from / length, 0.0, 1.0);
-            const double reach = 0.86 + 0.1 * std::abs(std::sin(i * 1.3 + side));
-            const QPointF start = onFin.map(QPointF(from, side * core(t) * 0.8));
-            const QPointF end = onFin.map(
-                QPointF(finLength * std::cos(a) * reach, side * finWidth * std::sin(a) * reach));
-            const QPointF bow = onFin.map(QPointF(0, side * 0.6)) - finCentre;
-            stroke(p, curve(start, (start + end) / 2 + bow, end),
-                   withAlpha(dark, 22 + int(18 * std::abs(std::sin(i * 0.9 + side)))), 0.35);
-        }
-    }
 }
 
 } // namespace fishart
