@@ -165,46 +165,47 @@ void paintWhip(QPainter &p, const QPainterPath &whip, QColor skin)
     paintSting(p, root, root + d * 28, 28, blend(skin, QColor(226, 214, 182), 0.55));
 }
 
-// An eye seen from above: a low mound of skin round a dull dark lens that
-// looks out sideways, and close behind it the larger spiracle, an opening
-// whose front wall lies in shade and whose back rim catches the light.
+// An eye seen from above: a small raised dome of skin, lit on the light's
+// side and throwing a little shade on the other, with the dull lens set in
+// its outer flank; close behind it the spiracle, a crescent opening whose
+// front wall lies in shade and whose back rim catches the light.
 void paintMoundEye(QPainter &p, QPointF eye, double size, QColor skin, double side, QPointF light)
 {
-    paintGlow(p, eye - light * size * 0.8, size * 2.1, withAlpha(skin.darker(165), 100));
-    paintGlow(p, eye + light * size * 0.6, size * 1.7, withAlpha(skin.lighter(135), 130));
+    paintGlow(p, eye - light * size * 0.6, size * 1.5, withAlpha(skin.darker(165), 130));
+    QRadialGradient dome(eye, size * 1.2, eye + light * size * 0.45);
+    dome.setColorAt(0.0, withAlpha(skin.lighter(150), 240));
+    dome.setColorAt(0.6, withAlpha(skin.lighter(115), 190));
+    dome.setColorAt(1.0, withAlpha(skin, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(dome);
+    p.drawEllipse(eye, size * 1.2, size * 1.35);
     {
         const Saved s(p);
-        p.translate(eye);
+        p.translate(eye + QPointF(side * size * 0.45, 0));
         p.rotate(side * 14);
-        QRadialGradient lens(QPointF(side * size * 0.15, -size * 0.1), size);
-        lens.setColorAt(0.0, QColor(84, 78, 58));
-        lens.setColorAt(0.6, QColor(52, 46, 32));
-        lens.setColorAt(1.0, skin.darker(170));
+        QRadialGradient lens(QPointF(0, -size * 0.1), size * 0.5);
+        lens.setColorAt(0.0, QColor(86, 78, 58));
+        lens.setColorAt(1.0, QColor(60, 52, 36, 180));
         p.setPen(Qt::NoPen);
         p.setBrush(lens);
-        p.drawEllipse(QPointF(side * size * 0.15, 0), size * 0.5, size * 0.75);
-        // The skin of the socket folds over the inner half of the lens.
-        QPainterPath lid(QPointF(-side * size * 0.3, -size * 0.95));
-        lid.quadTo(QPointF(side * size * 0.25, 0), QPointF(-side * size * 0.3, size * 0.95));
-        lid.quadTo(QPointF(-side * size * 0.9, 0), QPointF(-side * size * 0.3, -size * 0.95));
-        p.setBrush(withAlpha(skin.lighter(104), 220));
-        p.drawPath(lid);
-        paintGlow(p, QPointF(side * size * 0.15, 0) + light * size * 0.35, size * 0.35,
-                  QColor(200, 196, 170, 60));
+        p.drawEllipse(QPointF(0, 0), size * 0.3, size * 0.55);
+        paintGlow(p, light * size * 0.15, size * 0.18, QColor(220, 214, 190, 70));
     }
     const Saved s(p);
-    p.translate(eye + QPointF(side * size * 0.6, size * 2.5));
+    p.translate(eye + QPointF(side * size * 0.4, size * 2.3));
     p.rotate(side * 20);
-    paintGlow(p, {0, 0}, size * 1.8, withAlpha(skin.lighter(118), 70));
-    QRadialGradient hole(QPointF(0, -size * 0.3), size * 1.1);
-    hole.setColorAt(0.0, skin.darker(145));
-    hole.setColorAt(0.7, skin.darker(122));
-    hole.setColorAt(1.0, skin.darker(106));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(0, 0), size * 0.85, size * 0.6);
+    QPainterPath lip;
+    lip.addEllipse(QPointF(0, size * 0.35), size * 0.95, size * 0.55);
+    const QPainterPath crescent = hole.subtracted(lip);
     p.setPen(Qt::NoPen);
-    p.setBrush(hole);
-    p.drawEllipse(QPointF(0, 0), size * 0.75, size * 1.1);
-    stroke(p, curveThrough({{-size * 0.7, size * 0.3}, {0, size * 1.1}, {size * 0.7, size * 0.3}}),
-           withAlpha(skin.lighter(140), 120), 0.6);
+    p.setBrush(withAlpha(skin.darker(170), 170));
+    p.drawPath(crescent);
+    stroke(
+        p,
+        curveThrough({{-size * 0.8, -size * 0.05}, {0, size * 0.35}, {size * 0.8, -size * 0.05}}),
+        withAlpha(skin.lighter(150), 150), 0.6);
 }
 
 // How strongly the skin's texture shows at `pt`: fully over the thick
@@ -266,7 +267,7 @@ void paintRaySkin(QPainter &p, const QPainterPath &disc, QColor skin, QPointF li
     }
 }
 
-// The disc is flat: only the backbone stands up down its middle as a low
+// The backbone stands up down the middle of the raised body as a low
 // ridge from behind the eyes to the tail, its slope towards the light lit,
 // the other in soft shade, both fading out onto the flat wings; the wings
 // thin out to their corners, paler where the light comes through them.
@@ -329,22 +330,73 @@ void paintWingRays(QPainter &p, const QPainterPath &disc, QColor skin, QPointF l
     stroke(p, disc, withAlpha(skin.lighter(118), 70), 3.0);
 }
 
-// The dome over the body cavity stands up from the flat wings, lit on the
-// light's side and shaded on the other, and the shoulder girdle makes a low
-// transverse swell across it behind the spiracles.
+// The central body, over the skull and gut, stands up from the wings as a
+// long low oval from just ahead of the eyes to the root of the tail: lit on
+// the slope towards the light, shaded on the other, with a long soft crease
+// of shade where each wing leaves it.
 void paintForm(QPainter &p, const QPainterPath &disc, QColor skin, QPointF light)
 {
     const Saved s(p);
     p.setClipPath(disc, Qt::IntersectClip);
     {
+        const double k = 0.4;
         const Saved dome(p);
-        p.scale(0.6, 1.0);
-        paintGlow(p, QPointF(0, 4) + light * 8, 62, withAlpha(skin.lighter(124), 120));
-        paintGlow(p, QPointF(0, 8) - light * 22, 64, withAlpha(skin.darker(135), 45));
+        p.scale(k, 1.0);
+        const QPointF lit(light.x() * 12 / k, light.y() * 12);
+        paintGlow(p, QPointF(0, 2) + lit, 66, withAlpha(skin.lighter(135), 150));
+        paintGlow(p, QPointF(0, 6) - lit * 1.3, 62, withAlpha(skin.darker(150), 110));
+    }
+    for (const double side : {-1.0, 1.0}) {
+        const QPainterPath crease =
+            curveThrough({{side * 18, -62}, {side * 27, -30}, {side * 28, 10}, {side * 21, 58}});
+        // Deeper on the wing that lies away from the light.
+        const int depth = side * light.x() > 0 ? 30 : 50;
+        QLinearGradient fade(QPointF(0, -62), QPointF(0, 58));
+        fade.setColorAt(0.0, withAlpha(skin.darker(150), 0));
+        fade.setColorAt(0.4, withAlpha(skin.darker(150), depth));
+        fade.setColorAt(1.0, withAlpha(skin.darker(150), 0));
+        for (const double width : {7.0, 3.5})
+            p.strokePath(crease, QPen(QBrush(fade), width));
     }
     p.scale(1.0, 0.22);
-    paintGlow(p, QPointF(0, -30 / 0.22) + light * 12, 30, withAlpha(skin.lighter(125), 80));
-    paintGlow(p, QPointF(0, -24 / 0.22), 30, withAlpha(skin.darker(140), 60));
+    paintGlow(p, QPointF(0, -30 / 0.22) + light * 12, 30, withAlpha(skin.lighter(125), 60));
+    paintGlow(p, QPointF(0, -24 / 0.22), 30, withAlpha(skin.darker(140), 40));
+}
+
+// A ray lying on the sand shades it only at its rim: a narrow soft band,
+// thin on the lit side and deepening on the side away from the light.
+void paintRestingShadow(QPainter &p, const QPainterPath &shape, QPointF away)
+{
+    if (Silhouette::active(p))
+        return;
+    const Saved s(p);
+    QPainterPath around;
+    around.addRect(shape.boundingRect().adjusted(-20, -20, 20, 20));
+    p.setClipPath(around.subtracted(shape), Qt::IntersectClip);
+    for (int i = 8; i >= 1; --i)
+        stroke(p, shape.translated(away * (0.45 * i)), QColor(60, 44, 20, 16), 0.5 * i);
+}
+
+// Sand the ray has not shaken off: a few sparse soft grains in loose patches
+// lying here and there on the disc.
+void paintSandDusting(QPainter &p, const QPainterPath &disc)
+{
+    if (Silhouette::active(p))
+        return;
+    const Saved s(p);
+    p.setClipPath(disc, Qt::IntersectClip);
+    QRandomGenerator rng(1723);
+    for (const QPointF &patch : scatterPoints(disc, 9, 1724)) {
+        const double spread = 4 + rng.generateDouble() * 6;
+        const int count = 4 + rng.bounded(8);
+        for (int i = 0; i < count; ++i) {
+            const QPointF at =
+                patch +
+                QPointF(rng.generateDouble() - 0.5, rng.generateDouble() - 0.5) * spread * 2;
+            paintGlow(p, at, 0.6 + rng.generateDouble() * 0.7,
+                      QColor(232, 218, 180, 60 + rng.bounded(60)));
+        }
+    }
 }
 
 } // namespace
@@ -368,7 +420,7 @@ void paintSouthernStingray(QPainter &p, double w, double h)
     p.rotate(turn);
     // The light falls from the picture's upper left, whichever way the ray lies.
     const QPointF light = QTransform().rotate(-turn).map(QPointF(-0.64, -0.77));
-    paintContactShadow(p, disc.united(ribbon(whip, {8, 4, 2, 1})), -light);
+    paintRestingShadow(p, disc.united(ribbon(whip, {8, 4, 2, 1})), -light);
     paintWhip(p, whip, skin);
 
     // One grey-brown, shaded by the disc's form: paler over the dome of the
@@ -388,6 +440,7 @@ void paintSouthernStingray(QPainter &p, double w, double h)
     paintRaySkin(p, disc, skin, light);
     anatomy::paintShadedEdge(p, disc, withAlpha(skin.darker(180), 110), 1.0);
     paintSandDrift(p, disc, 1720);
+    paintSandDusting(p, disc);
     {
         // The disc's thin margin stays crisp under the drifts: it catches
         // the light on the side the light comes from and darkens on the other.
