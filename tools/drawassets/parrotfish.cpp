@@ -488,48 +488,64 @@ void paintStoplightParrotfish(QPainter &p, double w, double h)
         p.setClipPath(parts.body);
         paintScaleRows(p, bar(1.1).intersected(parts.body), s, s.depth * 0.105,
                        QColor(200, 130, 20, 110), 1.0, ScaleStyle::Flat);
-        // Three salmon-pink blotches on the lower head, each with green
-        // between it and the next: the largest on the cheek behind and below
-        // the eye, one over the throat, a smaller, more orange one before
-        // them towards the mouth. Their outlines are rounded but uneven, and
-        // their edges soften over a little less than a scale's width.
-        const std::vector<QPointF> cheek{{0.17, -0.1}, {0.22, -0.17}, {0.28, -0.13}, {0.32, 0.0},
-                                         {0.3, 0.2},   {0.25, 0.3},   {0.2, 0.26},   {0.175, 0.08}};
-        const std::vector<QPointF> throat{{0.13, 0.5},  {0.19, 0.43}, {0.26, 0.46}, {0.3, 0.58},
-                                          {0.27, 0.76}, {0.21, 0.86}, {0.16, 0.78}, {0.125, 0.64}};
-        const std::vector<QPointF> mouth{{0.095, 0.12}, {0.125, 0.08}, {0.145, 0.18},
-                                         {0.14, 0.32},  {0.115, 0.37}, {0.095, 0.28}};
-        const std::pair<const std::vector<QPointF> &, QColor> washes[] = {
-            {cheek, QColor(240, 118, 112, 150)},
-            {throat, QColor(222, 100, 122, 150)},
-            {mouth, QColor(252, 150, 76, 170)}};
-        QPainterPath pink;
-        for (const auto &[corners, tone] : washes) {
-            std::vector<QPointF> outline;
-            for (const QPointF &c : corners)
-                outline.push_back(s.at(c.x(), c.y()));
-            const QPainterPath area = smoothClosedPath(outline.data(), int(outline.size()));
-            for (const double width : {3.6, 1.8})
-                stroke(p, area, withAlpha(tone, 36), width);
-            p.fillPath(area, tone);
-            pink = pink.united(area);
-        }
+        // Salmon-pink patches on the lower head, lying along the cheek's
+        // curve with green between them: a long one running back from the
+        // corner of the mouth below the eye, a smaller one under it towards
+        // the throat, and a fainter tint over the lower gill cover. Each
+        // edge is scalloped where it meets the scales, and soft.
+        struct Patch
         {
-            // One wash of pigment over all three, more orange towards the
-            // mouth and rosier back on the cheek, lying in the skin: the green
-            // tints it, and it greys where the cheek turns away.
-            const Saved inPink(p);
-            p.setClipPath(pink, Qt::IntersectClip);
-            QLinearGradient hue(s.at(0.06, 0.2), s.at(0.34, 0.2));
-            hue.setColorAt(0, QColor(246, 138, 92, 150));
-            hue.setColorAt(1, QColor(232, 112, 116, 145));
-            p.fillRect(pink.boundingRect().adjusted(-4, -4, 4, 4), hue);
-            QLinearGradient turn(s.at(0.2, -0.1), s.at(0.2, 0.8));
-            turn.setColorAt(0, QColor(255, 240, 220, 45));
-            turn.setColorAt(0.4, QColor(255, 240, 220, 0));
-            turn.setColorAt(0.55, QColor(90, 120, 100, 0));
-            turn.setColorAt(1, QColor(70, 110, 96, 110));
-            p.fillRect(pink.boundingRect().adjusted(-4, -4, 4, 4), turn);
+            std::vector<QPointF> spine;
+            std::vector<double> width;
+            QColor tone;
+            double seed;
+        };
+        const Patch patches[] = {
+            {{{0.09, 0.16}, {0.14, 0.15}, {0.2, 0.14}, {0.26, 0.15}, {0.3, 0.18}},
+             {0.07, 0.15, 0.19, 0.16, 0.07},
+             QColor(248, 132, 100, 235),
+             0.3},
+            {{{0.15, 0.5}, {0.19, 0.52}, {0.225, 0.56}},
+             {0.09, 0.14, 0.08},
+             QColor(238, 114, 116, 225),
+             2.1},
+            {{{0.24, 0.4}, {0.29, 0.38}, {0.33, 0.32}},
+             {0.13, 0.16, 0.09},
+             QColor(238, 124, 112, 140),
+             4.7}};
+        for (const auto &[spine, width, tone, seed] : patches) {
+            // Softening outwards: a faint fringe, the body, a denser heart.
+            for (const auto &[grow, alpha] : {std::pair{1.35, 0.2}, std::pair{1.15, 0.3},
+                                              std::pair{0.95, 0.35}, std::pair{0.7, 0.3}}) {
+                std::vector<QPointF> top, bottom;
+                const int n = 4 * int(spine.size());
+                for (int i = 0; i <= n; ++i) {
+                    const double u = double(i) / n * (spine.size() - 1);
+                    const size_t j = std::min(size_t(u), spine.size() - 2);
+                    const double f = u - j;
+                    const QPointF c = spine[j] * (1 - f) + spine[j + 1] * f;
+                    const double w = (width[j] * (1 - f) + width[j + 1] * f) * grow;
+                    // Bites a scale wide into the edge, a little uneven.
+                    const auto scallop = [&](double salt) {
+                        return 0.82 + 0.22 * std::abs(std::sin(i * 1.6 + salt + seed)) +
+                               0.06 * std::sin(i * 3.7 + seed);
+                    };
+                    top.push_back(s.at(c.x(), c.y() - w * scallop(0)));
+                    bottom.push_back(s.at(c.x(), c.y() + w * scallop(0.8)));
+                }
+                top.push_back(s.at(spine.back().x() + 0.012 * grow, spine.back().y()));
+                top.insert(top.end(), bottom.rbegin(), bottom.rend() - 1);
+                top.push_back(s.at(spine.front().x() - 0.01 * grow, spine.front().y()));
+                const QPainterPath area = smoothClosedPath(top.data(), int(top.size()));
+                // The pigment lies in the skin: lit where the cheek faces up,
+                // greyed by the green where it turns down into shade.
+                const int a = int(tone.alpha() * alpha);
+                QLinearGradient turn(s.at(0.2, -0.1), s.at(0.2, 0.8));
+                turn.setColorAt(0, withAlpha(tone.lighter(112), a));
+                turn.setColorAt(0.45, withAlpha(tone, a));
+                turn.setColorAt(1, withAlpha(blend(tone, QColor(40, 100, 84), 0.3), a));
+                p.fillPath(area, turn);
+            }
         }
         // The cheek's big green-edged scales show through the pink.
         paintCheekScales(p, s, 0.17, 0.22, QColor(10, 96, 72, 85), QColor(255, 226, 206, 40));
@@ -601,9 +617,9 @@ void paintRainbowParrotfish(QPainter &p, double w, double h)
         const BodyShape &s = rainbow.shape;
         const Saved saved(p);
         p.setClipPath(parts.body, Qt::IntersectClip);
-        // The colour changes scale by scale over several scales' length:
-        // each scale bronze or green, the green ones more and more common
-        // towards the tail, and only a few at the change of mixed colour.
+        // The colour grades from bronze to green over about a fifth of the
+        // body's length, the green reaching further forward low on the body,
+        // each scale only a shade off the blend around it.
         const double size = 13.0;
         const QRectF box = parts.body.boundingRect();
         const auto tone = [&](double green) {
@@ -613,16 +629,16 @@ void paintRainbowParrotfish(QPainter &p, double w, double h)
             down.setColorAt(1, blend(QColor(244, 172, 92), greenBelly, green));
             return down;
         };
-        const double from = 0.36;
-        const double span = 0.3;
-        // Under the scales the skin changes smoothly, so no gap between
-        // them shows a colour of its own.
+        const double from = 0.42;
+        const double span = 0.2;
+        // Under the scales the skin changes smoothly along the same slant,
+        // so no gap between them shows a colour of its own.
         for (int k = 1; k <= 12; ++k) {
             const double at = from + span * (k - 0.5) / 12;
-            QPainterPath rear(s.at(at, -1.6));
+            QPainterPath rear(s.at(at + 0.112, -1.6));
             rear.lineTo(s.at(1.2, -1.6));
             rear.lineTo(s.at(1.2, 1.6));
-            rear.lineTo(s.at(at, 1.6));
+            rear.lineTo(s.at(at - 0.112, 1.6));
             rear.closeSubpath();
             p.setOpacity(1.0 / (13 - k));
             p.fillPath(rear, tone(1));
@@ -636,10 +652,10 @@ void paintRainbowParrotfish(QPainter &p, double w, double h)
         for (const Scale &k : scales) {
             if (k.along < from - 0.08)
                 continue;
-            const double u = std::clamp((k.along - from + 0.03 * k.across) / span, 0.0, 1.0);
+            const double u = std::clamp((k.along - from + 0.07 * k.across) / span, 0.0, 1.0);
             const double mixed = own(k.column, k.row, 0.8) - 0.5;
-            const double odds = u + 0.9 * mixed * std::sin(std::numbers::pi * u);
-            const double green = std::abs(odds - 0.5) < 0.05 ? 0.5 : odds > 0.5 ? 1.0 : 0.0;
+            const double green = std::clamp(
+                u * u * (3 - 2 * u) + 0.12 * mixed * std::sin(std::numbers::pi * u), 0.0, 1.0);
             const QTransform at =
                 QTransform().translate(k.centre.x(), k.centre.y()).rotate(k.angle);
             // Each scale's colour blurs out at its rim, not cut off there.
