@@ -154,21 +154,22 @@ void paintGrouper(QPainter &p, const Grouper &g,
     if (g.floor > 0)
         paintCastShadow(p, bodyOutline(s), g.floor);
     const Fin caudal = tail(TailKind::Rounded, s.at(1, 0) - QPointF(6, 0), s.depth * s.stalk + 8,
-                            s.depth * 0.45, s.depth * 0.7);
+                            s.depth * 0.52, s.depth * 0.8);
     const QPointF lift(0, -s.depth * 0.14);
-    // The spiny dorsal, its membrane hollowed a little between the spines,
-    // runs into the higher, rounded soft dorsal.
+    // The dorsal is low and continuous: short spines joined by a membrane
+    // only slightly notched between their tips, rising a little into the
+    // rounded soft dorsal.
     Fin dorsal;
     dorsal.base = QLineF(s.at(0.32, -0.95), s.at(0.9, -0.8));
     dorsal.edge = QPainterPath(s.at(0.32, -0.95));
     std::vector<std::pair<QPointF, QPointF>> spines;
     for (int i = 0; i < 11; ++i) {
         const double t = 0.335 + i * 0.03;
-        // The third and fourth spines are the tallest.
-        const double rise = i == 0 ? 0.6 : 1.05 - std::abs(i - 3.0) * 0.035;
+        // The first few spines are the shortest; the rest climb gently.
+        const double rise = i == 0 ? 0.5 : 0.78 + i * 0.025 - (i < 4 ? (4 - i) * 0.03 : 0);
         const QPointF tip = s.at(t, -1) + lift * rise + QPointF(2.5, 0);
         if (i > 0)
-            dorsal.edge.quadTo(s.at(t - 0.016, -1) + lift * (rise * 0.68), tip);
+            dorsal.edge.quadTo(s.at(t - 0.016, -1) + lift * (rise * 0.86), tip);
         else
             dorsal.edge.lineTo(tip);
         spines.emplace_back(s.at(t - 0.004, -0.93), tip);
@@ -177,7 +178,7 @@ void paintGrouper(QPainter &p, const Grouper &g,
         // The soft dorsal's rounded edge is made by its ray tips: the
         // membrane dips a little between one tip and the next.
         QPainterPath round(dorsal.edge.currentPosition());
-        round.cubicTo(s.at(0.7, -1) + lift * 1.9, s.at(0.88, -1) + lift * 1.9, s.at(0.9, -0.8));
+        round.cubicTo(s.at(0.7, -1) + lift * 1.7, s.at(0.88, -1) + lift * 1.65, s.at(0.9, -0.8));
         constexpr int tips = 14;
         QPointF last = round.pointAtPercent(0);
         for (int i = 1; i <= tips; ++i) {
@@ -210,7 +211,7 @@ void paintGrouper(QPainter &p, const Grouper &g,
     }
     for (const auto &[root, tip] : spines)
         p.fillPath(
-            ribbon(curve(root, (root + tip) / 2 + QPointF(0.6, 0), tip + (tip - root) * 0.06),
+            ribbon(curve(root, (root + tip) / 2 + QPointF(0.6, 0), tip + (tip - root) * 0.03),
                    {1.6, 0.9, 0.3}),
             withAlpha(g.back.darker(190), 210));
     paintFin(p, anal, g.fin, g.ray, 8);
@@ -240,11 +241,12 @@ void paintGrouper(QPainter &p, const Grouper &g,
                                     pelvicRoot + QPointF(16, 19.5), pelvicRoot + QPointF(27, 23)}),
                       {2.0, 1.5, 0.9, 0.3}),
                withAlpha(g.ray.darker(130), 150));
-    const QPointF up = s.at(0.37, -0.02), down = s.at(0.375, 0.18);
-    anatomy::paintGrownPectoral(
-        p, up, down,
-        {up + QPointF(24, -8), up + QPointF(38, 0), down + QPointF(36, 5), down + QPointF(18, 10)},
-        withAlpha(g.flank, 225), withAlpha(g.fin.darker(135), 190), withAlpha(g.ray, 150));
+    const QPointF up = s.at(0.37, -0.06), down = s.at(0.375, 0.22);
+    anatomy::paintGrownPectoral(p, up, down,
+                                {up + QPointF(20, -9), up + QPointF(38, -5), up + QPointF(46, 6),
+                                 down + QPointF(40, 3), down + QPointF(22, 10)},
+                                withAlpha(g.flank, 225), withAlpha(g.fin.darker(135), 190),
+                                withAlpha(g.ray, 150));
     anatomy::paintNaturalEye(p, s.at(0.2, -0.42), g.eye, g.iris);
 }
 
@@ -258,7 +260,7 @@ void paintNassauGrouper(QPainter &p, double w, double h)
     paintReef(p, 0.3, 0, 196, {296, 210}, 46, QColor(150, 140, 100), {16, 206}, 140,
               QColor(150, 70, 140));
     const QColor bar(96, 64, 42, 210);
-    const Grouper nassau(BodyShape{{22, 133}, 222, 94, 0.42, 0.66, 0.34, 0.55, 0, 0.03},
+    const Grouper nassau(BodyShape{{20, 137}, 228, 82, 0.46, 0.72, 0.36, 0.56, 0.05, 0.06},
                          QColor(180, 154, 114), QColor(218, 196, 156), QColor(238, 226, 200),
                          QColor(196, 168, 128, 200), QColor(90, 60, 40, 160),
                          QColor(140, 100, 70, 220), QColor(180, 140, 70), 7.5, 214, 1.6);
