@@ -131,20 +131,20 @@ void labrid::paintWrasse(QPainter &p, const Wrasse &f,
     paintPelvicPair(
         p, pelvicFin(parts.body, s.at(f.pectoralAt + 0.02, 0), s.depth * 0.08, s.depth * 0.26, 62),
         f.fin, f.ray);
-    // A dark-tipped pectoral is the long pointed wing of a wrasse that rows
-    // with it.
+    // A dark-tipped pectoral is the paddle of a wrasse that rows with it,
+    // about as long as the head is deep, set at mid-depth.
     // A parrotfish's is a long blade held close along the flank; one with a
     // coloured margin is held spread, a rounded fan on a short base, wider
     // at its free edge, thin enough for the flank to show through it.
     const bool spread = parrot && f.pectoralEdge.isValid();
-    const double reach = s.depth * (f.pectoralTip.isValid() ? 0.5 : spread ? 0.38 : 0.46);
+    const double reach = s.depth * (f.pectoralTip.isValid() ? 0.96 : spread ? 0.38 : 0.46);
     // It grows from just behind the gill cover's edge.
     const double root = f.pectoralAt + (parrot ? -0.012 : 0.0);
     const Fin pectoral =
         spread ? fanFin(s.at(root + 0.01, 0.02), s.at(root, 0.2), reach, 12, 84, 0.0, 19)
-               : fanFin(s.at(root + 0.015, -0.02), s.at(root, 0.3), reach,
-                        f.pectoralTip.isValid() ? 8 : 2, f.pectoralTip.isValid() ? 40 : 30,
-                        f.pectoralTip.isValid() ? 0.85 : 1.0, 14);
+        : f.pectoralTip.isValid()
+            ? fanFin(s.at(root + 0.015, -0.12), s.at(root, 0.22), reach, 6, 34, 0.45, 14)
+            : fanFin(s.at(root + 0.015, -0.02), s.at(root, 0.3), reach, 2, 30, 1.0, 14);
     if (!Silhouette::active(p)) {
         // Held close along the flank, the fin throws a soft shadow on the
         // body below and behind it, which sets it on the skin, not over it.

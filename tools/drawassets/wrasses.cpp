@@ -5,7 +5,6 @@
 #include "labrid.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -179,83 +178,6 @@ Fin hogfishDorsal(const BodyShape &s)
     return f;
 }
 
-// A wrasse rows with its pectoral fins, so each is a paddle about as long as
-// the head is deep, set just behind the gill cover at mid-depth: clear, with
-// fine rays and, in the bluehead's male, a dark tip. The family's build lays
-// a short wing there, so the flank under it is laid again, `marks` and all,
-// before the paddle goes on.
-void paintPaddle(QPainter &p, const Wrasse &f, const WrasseParts &parts,
-                 const std::function<void(const WrasseParts &)> &marks)
-{
-    const BodyShape &s = f.shape;
-    const double root = f.pectoralAt;
-    if (!Silhouette::active(p)) {
-        const Fin wing =
-            fanFin(s.at(root + 0.015, -0.02), s.at(root, 0.3), s.depth * 0.5, 8, 40, 0.85, 14);
-        QPainterPathStroker around;
-        around.setWidth(8);
-        const QPainterPath under = around.createStroke(wing.shape)
-                                       .united(wing.shape)
-                                       .united(QTransform::fromTranslate(2.4, 3.2).map(wing.shape));
-        const Saved again(p);
-        p.setClipPath(under.intersected(parts.body), Qt::IntersectClip);
-        fillBody(p, parts.body, f.back, f.flank, f.belly);
-        paintScaleRows(p, parts.body, s, std::max(8.0, s.depth * 0.115),
-                       withAlpha(f.back.darker(150), 95), 0.9);
-        marks(parts);
-        modelBody(p, parts.body, parts.tail.base.x1() + 2, f.back.darker(200), f.modelling);
-    }
-    const double reach = s.depth * 0.96;
-    const Fin paddle = fanFin(s.at(root + 0.015, -0.12), s.at(root, 0.22), reach, 6, 34, 0.45, 14);
-    if (!Silhouette::active(p)) {
-        // Held out from the flank, it throws a soft shadow below and behind.
-        const Saved shade(p);
-        p.setClipPath(parts.body, Qt::IntersectClip);
-        for (const auto &[dx, dy, alpha] : {std::tuple{2.8, 3.6, 20}, std::tuple{1.6, 2.1, 28}})
-            p.fillPath(QTransform::fromTranslate(dx, dy).map(paddle.shape),
-                       QColor(0, 12, 24, alpha));
-    }
-    paintPectoral(p, parts.body, paddle, QColor(206, 226, 236, 45), f.ray);
-    if (Silhouette::active(p) || !f.pectoralTip.isValid())
-        return;
-    // The dark tip is pigment gathering out along the rays, which show
-    // through it; the free edge catches the light, so the fin stands out
-    // even where it lies over the dark bands.
-    const Saved tip(p);
-    p.setClipPath(paddle.shape, Qt::IntersectClip);
-    const QPointF from = paddle.base.center();
-    const QColor dark = f.pectoralTip;
-    QRadialGradient outer(from, reach * 1.05);
-    outer.setColorAt(0, withAlpha(dark, 0));
-    outer.setColorAt(0.6, withAlpha(dark, 0));
-    outer.setColorAt(0.74, withAlpha(dark, dark.alpha() / 4));
-    outer.setColorAt(0.88, withAlpha(dark, dark.alpha() * 2 / 3));
-    outer.setColorAt(1, withAlpha(dark, dark.alpha() * 5 / 6));
-    p.fillPath(paddle.shape, outer);
-    const int n = int(paddle.tips.size());
-    for (int i = 0; i < n; ++i) {
-        const QPointF start = paddle.base.pointAt((i + 0.5) / n);
-        const QPointF end = paddle.tips[size_t(i)];
-        QLinearGradient glint(start, end);
-        glint.setColorAt(0, QColor(200, 226, 236, 20));
-        glint.setColorAt(0.6, QColor(200, 226, 236, 40));
-        glint.setColorAt(0.9, QColor(200, 226, 236, 70));
-        glint.setColorAt(1, QColor(200, 226, 236, 40));
-        p.setPen(QPen(QBrush(glint), 0.45, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(curve(start, (start + end) / 2 + QPointF(0, 0.4), end));
-    }
-    p.setClipping(false);
-    QRadialGradient rim(from, reach * 1.05);
-    rim.setColorAt(0, QColor(220, 240, 250, 30));
-    rim.setColorAt(0.6, QColor(220, 240, 250, 40));
-    rim.setColorAt(0.85, QColor(220, 240, 250, 90));
-    rim.setColorAt(1, QColor(220, 240, 250, 60));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(rim), 0.8));
-    p.drawPath(paddle.edge);
-}
-
 } // namespace
 
 // The bluehead wrasse's terminal male: a blue head, then two black bands with
@@ -309,7 +231,7 @@ void paintBluegreenWrasse(QPainter &p, double w, double h)
                   finRay, finEdge, true);
     paintSolidFin(p, anal, {{0, QColor(44, 166, 128, 90)}, {1, QColor(40, 160, 126, 90)}}, finRay,
                   finEdge, true);
-    const auto marks = [&](const WrasseParts &parts) {
+    paintWrasse(p, wrasse, [&](const WrasseParts &parts) {
         // The dark edging broadest out along the lobes, thin in the crescent.
         paintSoftMargin(p, parts.tail, QColor(14, 48, 80, 240),
                         {5.0, 4.2, 2.6, 1.4, 2.6, 4.2, 5.0});
@@ -369,13 +291,7 @@ void paintBluegreenWrasse(QPainter &p, double w, double h)
         p.fillPath(ribbon(curve(vent - QPointF(1.6, 0.1), vent, vent + QPointF(1.6, 0.1)),
                           {0.2, 0.9, 0.2}),
                    QColor(20, 50, 50, 150));
-    };
-    WrasseParts laid;
-    paintWrasse(p, wrasse, [&](const WrasseParts &parts) {
-        laid = parts;
-        marks(parts);
     });
-    paintPaddle(p, wrasse, laid, marks);
     // The fins grow out of the shaded back and belly with no seam.
     growFinRoots(p, bodyOutline(s), {&dorsal, &anal}, 2.5);
     // The small terminal mouth at the tip of the snout: thin lips a deeper
