@@ -266,43 +266,54 @@ void paintQueenAngelfish(QPainter &p, double w, double h)
     paintScaleRows(p, a.body, a.shape, 6.8, QColor(240, 200, 45, 230), 1.1);
     // The face is plainer and bluer than the scaled body.
     glow(p, a.body, {78, 126}, 42, QColor(70, 150, 190, 210));
-    // The crown: one round black-blue spot on the forehead, ringed with
-    // brilliant electric blue and speckled inside with a few fine blue
-    // points. It is pigment in the skin, laid before the body is shaded.
+    // The crown: a black-blue patch high on the forehead, well above and
+    // behind the eye and in front of the dorsal fin, ringed with brilliant
+    // electric blue and speckled inside with fine blue points. It is pigment
+    // in the skin, laid before the body is shaded.
     {
-        const QPointF crown = a.shape.at(0.3, -0.68);
-        // Round, but not ruled: its edge swells and flattens a little.
-        const auto spot = [&crown](double rx, double ry) {
+        const QPointF crown = a.shape.at(0.3, -0.8);
+        // A rounded patch wider than tall, uneven at its edge, its ends
+        // bending down with the curve of the head so it does not echo the
+        // round eye. `phase` lets each layer wander on its own, so the ring
+        // is thicker in some places than others.
+        const auto bent = [](double x, double y, double rx) {
+            return QPointF(x, y + 1.8 * (x / rx) * (x / rx));
+        };
+        const auto spot = [&crown, &bent](double rx, double ry, double phase) {
             std::vector<QPointF> rim;
-            for (int i = 0; i < 16; ++i) {
-                const double t = 2.0 * std::numbers::pi * i / 16.0;
-                const double r = 1.0 + 0.03 * std::sin(t * 3.0 + 0.8) + 0.015 * std::cos(t * 5.0);
-                rim.push_back(QPointF(std::cos(t) * rx * r, std::sin(t) * ry * r));
+            for (int i = 0; i < 20; ++i) {
+                const double t = 2.0 * std::numbers::pi * i / 20.0;
+                const double r = 1.0 + 0.05 * std::sin(t * 2.0 + 0.8 + phase) +
+                                 0.05 * std::cos(t * 3.0 + phase * 1.7) +
+                                 0.03 * std::sin(t * 5.0 + 0.3);
+                rim.push_back(bent(std::cos(t) * rx * r, std::sin(t) * ry * r, rx));
             }
             return QTransform::fromTranslate(crown.x(), crown.y())
-                .rotate(-18)
+                .rotate(-24)
                 .map(smoothClosedPath(rim.data(), int(rim.size())));
         };
         const Saved clip(p);
         p.setClipPath(a.body, Qt::IntersectClip);
         // The blue glows a little into the skin round the ring.
-        p.fillPath(spot(14.5, 13), withAlpha(blue, 45));
-        p.fillPath(spot(12.4, 11.2), withAlpha(blue, 120));
-        QLinearGradient lit(crown + QPointF(-4, -12), crown + QPointF(4, 12));
+        p.fillPath(spot(16, 11.5, 0), withAlpha(blue, 45));
+        p.fillPath(spot(14, 9.8, 0.4), withAlpha(blue, 120));
+        QLinearGradient lit(crown + QPointF(-4, -10), crown + QPointF(4, 10));
         lit.setColorAt(0, QColor(120, 214, 255));
         lit.setColorAt(0.5, QColor(50, 160, 255));
         lit.setColorAt(1, QColor(30, 120, 240));
-        p.fillPath(spot(11.2, 10.0), lit);
-        QRadialGradient core(crown + QPointF(1, 1.5), 10);
+        p.fillPath(spot(12.8, 8.8, 0.9), lit);
+        QRadialGradient core(crown + QPointF(1, 1.5), 11);
         core.setColorAt(0, QColor(6, 10, 28));
         core.setColorAt(0.75, QColor(10, 20, 52));
         core.setColorAt(1, QColor(18, 40, 96));
-        p.fillPath(spot(8.8, 7.7), core);
+        p.fillPath(spot(10.2, 6.4, 2.3), core);
         // Fine points of blue scattered through the black, none near the ring.
-        for (int i = 0; i < 7; ++i) {
+        const QTransform onHead = QTransform::fromTranslate(crown.x(), crown.y()).rotate(-24);
+        for (int i = 0; i < 9; ++i) {
             const double turn = i * 2.39996 + 0.7;
-            const double out = 6.2 * std::sqrt((i + 0.6) / 7.0);
-            const QPointF at = crown + QPointF(std::cos(turn) * out, std::sin(turn) * out * 0.85);
+            const double out = std::sqrt((i + 0.6) / 9.0);
+            const QPointF at =
+                onHead.map(bent(std::cos(turn) * out * 7.2, std::sin(turn) * out * 3.8, 10.2));
             const double r = 0.45 + 0.3 * std::pow(std::sin(i * 1.9 + 0.4), 2);
             paintDisc(p, at, r, r, QColor(90, 190, 255, 230));
         }

@@ -185,13 +185,14 @@ void paintFrenchGrunt(QPainter &p, double w, double h)
               QColor(180, 90, 80));
     const QColor yellow(250, 205, 40);
     const QColor finColour = withAlpha(yellow.darker(105), 225);
-    // Small and deep, the depth 0.42 of the length, with a high arched back
-    // and a short rounded head: deeper than the Bluestriped Grunt, clearly
-    // shallower than the Porkfish, whose head is steeper still.
-    const Grunt french(BodyShape{{50, 134}, 196, 88, 0.38, 0.7, 0.2, 0.62, 0.07, 0.03, 0.8},
+    // A small, fairly deep grunt, yet an elongated oval two and a half
+    // times as long as deep: the back arches evenly to the dorsal fin, and
+    // the head slopes in a gently convex line to a pointed snout with the
+    // mouth low at its tip.
+    const Grunt french(BodyShape{{44, 136}, 206, 82, 0.42, 0.4, 0.24, 0.64, 0.0, 0.0, 0.7},
                        QColor(128, 152, 190), QColor(196, 212, 232), QColor(232, 236, 238),
                        finColour, finColour, finColour, QColor(160, 120, 20, 140),
-                       withAlpha(yellow, 222), QColor(200, 170, 80), 0.34, 0.15, {54, 82}, 0.46, 8,
+                       withAlpha(yellow, 222), QColor(200, 170, 80), 0.34, 0.15, {54, 80}, 0.36, 8,
                        0.165);
     const BodyShape &s = french.shape;
     paintGrunt(p, french, [&](const QPainterPath &body, const QPainterPath &fin) {
