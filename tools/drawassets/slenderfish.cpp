@@ -433,8 +433,8 @@ void paintGreatBarracuda(QPainter &p, double w, double h)
     const QPainterPath jaw = drop.map(smoothClosedPath({{11, 125.4},
                                                         {15, 128.4},
                                                         {28, 132.2},
-                                                        {46, 134.0},
-                                                        {64, 134.8},
+                                                        {46, 133.3},
+                                                        {64, 134.3},
                                                         {76, 135.8},
                                                         belly(88),
                                                         belly(66) + QPointF(0, 0.4),
@@ -447,7 +447,7 @@ void paintGreatBarracuda(QPainter &p, double w, double h)
                                                 {36, 130},
                                                 {52, 132},
                                                 {66, 133.6},
-                                                drop.map(QPointF(50, 133.6)),
+                                                drop.map(QPointF(50, 133.0)),
                                                 drop.map(QPointF(32, 131.6)),
                                                 drop.map(QPointF(20, 129.4)),
                                                 drop.map(QPointF(14, 128.2))});
@@ -465,20 +465,24 @@ void paintGreatBarracuda(QPainter &p, double w, double h)
         lip.setColorAt(0.0, QColor(8, 10, 14, 200));
         lip.setColorAt(1.0, QColor(8, 10, 14, 0));
         p.fillRect(gape.boundingRect(), lip);
+        // The floor of the mouth catches a little light above the lower lip.
+        QLinearGradient floor(QPointF(30, 129.2), QPointF(29.6, 132.4));
+        floor.setColorAt(0.0, QColor(120, 92, 96, 0));
+        floor.setColorAt(1.0, QColor(128, 100, 104, 120));
+        p.fillRect(gape.boundingRect(), floor);
     }
     // Where it hangs below the head the jaw is part of the fish's outline.
     if (!Silhouette::record(p, jaw.subtracted(body))) {
         const Saved s(p);
-        // The jaw is the head's own silver, darker along its upper edge
-        // where it turns in under the upper jaw, palest on the chin.
-        // A flat bony side, not a round tube: one even silver down to the
-        // angle where it turns under, then the pale underside.
+        // The jaw is the head's own silver, a solid bone with depth: lit
+        // along its top just under the lip, darkening as its side turns
+        // under towards the throat.
         QLinearGradient chin(QPointF(0, 128), QPointF(0, 144));
-        chin.setColorAt(0.0, QColor(132, 144, 154));
-        chin.setColorAt(0.18, QColor(184, 192, 198));
-        chin.setColorAt(0.55, QColor(194, 202, 207));
-        chin.setColorAt(0.66, QColor(228, 231, 233));
-        chin.setColorAt(1.0, QColor(240, 242, 243));
+        chin.setColorAt(0.0, QColor(150, 160, 168));
+        chin.setColorAt(0.16, QColor(214, 220, 224));
+        chin.setColorAt(0.5, QColor(190, 198, 204));
+        chin.setColorAt(0.8, QColor(150, 160, 170));
+        chin.setColorAt(1.0, QColor(128, 138, 148));
         // Where it hangs below the head the jaw is the profile; behind the
         // gape it is only the throat's skin, thinning out into the body
         // there instead of ending at an edge.
@@ -522,21 +526,39 @@ void paintGreatBarracuda(QPainter &p, double w, double h)
     }
     stroke(p, curve({34, 127.6}, {52, 129.2}, {68, 131.4}), QColor(60, 72, 84, 60), 0.7);
     stroke(p, curve({22, 127.6}, {44, 130.6}, {66, 133.8}), QColor(25, 20, 24, 150), 0.5);
-    // Rows of small, sharp teeth of uneven sizes line both jaws, set so
-    // close along the gape that they read as a saw edge, not as pegs; only a
-    // few big fangs stand out of them: the first of the lower jaw up in front
-    // of the snout's tip, a canine at the front of the upper jaw and one more
-    // in the lower jaw.
-    anatomy::paintFangRow(p, {28, 129.4}, {62, 133.2}, 1, 9, 2.4);
-    anatomy::paintFangRow(p, drop.map(QPointF(26, 131)), drop.map(QPointF(58, 134)), -1, 8, 2.0);
-    // The great fangs show only where the lips part: the lower front pair
-    // rising just past the upper lip at the snout's tip, the upper canines
-    // reaching down to the lower lip, not beyond it.
+    // Only a few teeth show between the lips, of very uneven size: two or
+    // three great fangs at the front of each jaw, the first of the lower jaw
+    // rising past the snout's tip, and small pointed ones between; the
+    // small teeth's roots stay hidden under the lips.
+    const auto under = [](std::initializer_list<QPointF> lip, double to) {
+        QPainterPath side(*lip.begin());
+        for (const QPointF &at : lip)
+            side.lineTo(at);
+        side.lineTo(std::prev(lip.end())->x(), to);
+        side.lineTo(lip.begin()->x(), to);
+        return side;
+    };
+    {
+        const Saved s(p);
+        p.setClipPath(under({{10, 127.1}, {22, 128.0}, {44, 131.0}, {68, 134.2}}, 150),
+                      Qt::IntersectClip);
+        for (const auto &[x, length] :
+             {std::pair{30.0, 1.3}, {34.2, 0.8}, {39.0, 1.6}, {46.5, 0.9}, {53.0, 1.1}})
+            anatomy::paintFang(p, {x, 127.5 + (x - 22) * 0.137}, 1, length);
+    }
+    {
+        const Saved s(p);
+        p.setClipPath(drop.map(under({{8, 128.3}, {20, 129.5}, {36, 131.8}, {60, 134.2}}, 110)),
+                      Qt::IntersectClip);
+        for (const auto &[x, length] :
+             {std::pair{22.5, 1.1}, {27.0, 1.7}, {30.5, 0.7}, {40.5, 1.2}, {47.0, 0.8}})
+            anatomy::paintFang(p, drop.map(QPointF(x, 130.3 + (x - 20) * 0.12)), -1, length);
+    }
     anatomy::paintFang(p, drop.map(QPointF(15.2, 128.6)), -1, 4.4);
     anatomy::paintFang(p, drop.map(QPointF(18.2, 129.4)), -1, 3.2);
     anatomy::paintFang(p, {21.5, 128.0}, 1, 3.8);
     anatomy::paintFang(p, {25.4, 128.7}, 1, 2.8);
-    anatomy::paintFang(p, drop.map(QPointF(34, 131.8)), -1, 2.8);
+    anatomy::paintFang(p, drop.map(QPointF(34, 131.8)), -1, 2.6);
     {
         // The teeth further back are lost in the shadow of the mouth.
         const Saved s(p);
