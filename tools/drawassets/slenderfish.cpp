@@ -481,8 +481,8 @@ void paintGreatBarracuda(QPainter &p, double w, double h)
         chin.setColorAt(0.0, QColor(150, 160, 168));
         chin.setColorAt(0.16, QColor(214, 220, 224));
         chin.setColorAt(0.5, QColor(190, 198, 204));
-        chin.setColorAt(0.8, QColor(150, 160, 170));
-        chin.setColorAt(1.0, QColor(128, 138, 148));
+        chin.setColorAt(0.78, QColor(138, 148, 158));
+        chin.setColorAt(1.0, QColor(110, 120, 132));
         // Where it hangs below the head the jaw is the profile; behind the
         // gape it is only the throat's skin, thinning out into the body
         // there instead of ending at an edge.
