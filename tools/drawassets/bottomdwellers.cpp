@@ -358,10 +358,10 @@ void paintLongnosedSeahorse(QPainter &p, double w, double h)
                                        {168, 188},
                                        {181, 194},
                                        {191, 195}});
-    // The tail runs on as one tapering tube wound one and a half times round
-    // the whip, tight against it: over the stem, round behind it, over it
-    // again, the tip tucked in behind. A helix seen a little from above, so
-    // the far side of each turn rides higher than the near side.
+    // The tail runs on, still tapering, wound once and a little more round
+    // the whip, tight against it: over the stem, round behind it and back
+    // over it in front, ending in a fine tip. A helix seen a little from
+    // above, so the far side of each turn rides higher than the near side.
     constexpr double stemX = 193.2, stemRadius = 3.1, tilt = 3.2, pitch = 9.5, startWidth = 5.6;
     struct CoilPoint
     {
@@ -371,13 +371,13 @@ void paintLongnosedSeahorse(QPainter &p, double w, double h)
     std::vector<CoilPoint> coil;
     const QPointF tailEnd = spine.pointAtPercent(1.0);
     const double a0 = std::asin((tailEnd.x() - stemX) / (stemRadius + startWidth / 2));
-    const double a1 = 2.62 * std::numbers::pi, y0 = tailEnd.y() - tilt * std::cos(a0);
+    const double a1 = 2.2 * std::numbers::pi, y0 = tailEnd.y() - tilt * std::cos(a0);
     // Begun a little up the tail, so the tube grows out of it.
     for (const double t : {0.95, 0.965, 0.98})
         coil.push_back({spine.pointAtPercent(t), startWidth + 12 * (1 - t), 1.0});
     for (int i = 0; i <= 180; ++i) {
         const double u = i / 180.0, a = a0 + (a1 - a0) * u;
-        const double width = startWidth - 3.8 * std::pow(u, 0.7);
+        const double width = 0.8 + (startWidth - 0.8) * std::pow(1 - u, 0.75);
         const double r = stemRadius + width / 2;
         coil.push_back(
             {QPointF(stemX + r * std::sin(a),
@@ -389,6 +389,26 @@ void paintLongnosedSeahorse(QPainter &p, double w, double h)
         const QPointF d = coil[std::min(i + 1, coil.size() - 1)].at - coil[i ? i - 1 : 0].at;
         across.push_back(QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()));
     }
+    // The bony rings go on from the trunk's, each about two thirds as long
+    // as the tail is thick, so they grow smaller and closer to the tip.
+    // Each is a squarish plate, full width along its length and drawn in
+    // a little at its joints, so the outline is faintly beaded.
+    std::vector<std::size_t> joints{0};
+    {
+        double along = 0, next = std::min(3.4, coil[0].width * 0.62);
+        for (std::size_t i = 1; i < coil.size(); ++i) {
+            along += QLineF(coil[i - 1].at, coil[i].at).length();
+            if (along >= next) {
+                joints.push_back(i);
+                next = along + std::clamp(coil[i].width * 0.62, 0.7, 3.4);
+            }
+        }
+        for (std::size_t k = 0; k + 1 < joints.size(); ++k)
+            for (std::size_t i = joints[k]; i < joints[k + 1]; ++i) {
+                const double s = double(i - joints[k]) / double(joints[k + 1] - joints[k]);
+                coil[i].width *= 0.9 + 0.1 * std::sqrt(std::min(1.0, 5 * std::min(s, 1 - s)));
+            }
+    }
     // The outline of the pieces from `from` to `to`, for clipping.
     const auto coilShape = [&](std::size_t from, std::size_t to) {
         QPainterPath shape;
@@ -397,14 +417,15 @@ void paintLongnosedSeahorse(QPainter &p, double w, double h)
         for (std::size_t i = from; i < to; ++i) {
             QPainterPath piece(coil[i].at);
             piece.lineTo(coil[i + 1].at);
-            tube.setWidth((coil[i].width + coil[i + 1].width) / 2);
+            tube.setWidth((coil[i].width + coil[i + 1].width) / 2 + 0.8);
             shape = shape.united(tube.createStroke(piece));
         }
         return shape;
     };
-    // Shaded as a cylinder lit from above left: opaque bands, each narrower
-    // and nearer the lit side, over a thin dark rim; then the fine bony
-    // rings, close together, across it.
+    // Shaded as a rounded form lit from above left, following its bends:
+    // opaque bands, each narrower and nearer the lit side, over a thin dark
+    // rim; then the joints of the rings across it, soft creases bowed with
+    // the curve of the tail, and the knobs at the plates' corners.
     const QPointF light = QPointF(-0.45, -0.9) / std::hypot(0.45, 0.9);
     const auto paintTube = [&](std::size_t from, std::size_t to, int shade) {
         constexpr int bands = 10;
@@ -420,25 +441,45 @@ void paintLongnosedSeahorse(QPainter &p, double w, double h)
                     return coil[j].at + n * lean * coil[j].width * 0.3 * f;
                 };
                 const double width = (coil[i].width + coil[i + 1].width) / 2;
-                // Darker where the tube turns away round the stem.
-                const int turn = int(16 * (1 - std::abs(coil[i].near)));
+                // Darker where the tube turns away round the stem, and where
+                // it grows out of the tail, in the shade of the trunk.
+                const int turn =
+                    int(16 * (1 - std::abs(coil[i].near)) + 14 * std::max(0.0, 1 - i / 16.0));
                 p.setPen(QPen(colour.darker(shade + turn),
                               k == 0 ? width + 0.8 : width * (1 - 0.86 * f), Qt::SolidLine,
                               i == 0 ? Qt::FlatCap : Qt::RoundCap));
                 p.drawLine(place(i), place(i + 1));
             }
         }
-        double next = 0, along = 0;
-        for (std::size_t i = from; i < to;
-             along += QLineF(coil[i].at, coil[i + 1].at).length(), ++i) {
-            if (along < next)
+        for (std::size_t k = 1; k < joints.size(); ++k) {
+            const std::size_t i = joints[k];
+            if (i < from || i >= to)
                 continue;
             const CoilPoint &c = coil[i];
-            const QPointF n = across[i] * c.width * 0.46, ahead(n.y(), -n.x());
+            const double length = QLineF(c.at, coil[joints[k - 1]].at).length();
+            const QPointF n = across[i] * c.width * 0.44, ahead(n.y(), -n.x());
+            const double lean = across[i].x() * light.x() + across[i].y() * light.y();
             const QPainterPath ring = curve(c.at + n, c.at + ahead * 0.25, c.at - n);
-            stroke(p, ring, withAlpha(QColor(150, 76, 10).darker(shade), 120), 0.45);
-            stroke(p, ring.translated(ahead * 0.12), withAlpha(yellow.lighter(125), 90), 0.35);
-            next = along + std::max(0.8, c.width * 0.34);
+            // The plate behind the joint is lit in its middle on the lit side.
+            const QPointF mid = coil[(joints[k - 1] + i) / 2].at;
+            const QPointF lit = mid + across[i] * lean * c.width * 0.22;
+            paintGlow(p, lit, length * 0.45, withAlpha(yellow.lighter(122), 60));
+            stroke(p, ring.translated(-ahead * 0.1), withAlpha(line.darker(shade), 45),
+                   std::min(1.2, length * 0.35));
+            stroke(p, ring, withAlpha(QColor(150, 76, 10).darker(shade), 100), 0.4);
+            stroke(p, ring.translated(ahead * 0.14), withAlpha(yellow.lighter(125), 80), 0.35);
+            const double knob = std::max(0.28, c.width * 0.11);
+            for (const double side : {1.0, -1.0}) {
+                const QPointF at = c.at + across[i] * side * c.width * 0.47 - ahead * 0.12;
+                const bool sunny = side * lean > 0;
+                const QColor tone = sunny ? yellow.darker(shade - 6) : orange.darker(shade + 8);
+                paintDisc(p, at, knob + 0.3, knob + 0.3,
+                          withAlpha(QColor(150, 76, 10).darker(shade), 150));
+                paintDisc(p, at, knob, knob, tone);
+                if (sunny)
+                    paintDisc(p, at - QPointF(0.15, 0.2) * knob, knob * 0.45, knob * 0.45,
+                              withAlpha(yellow.lighter(130), 170));
+            }
         }
     };
     paintWhip();
