@@ -466,7 +466,7 @@ void paintMoray(QPainter &p, const Moray &m)
 
     // The gape stands open as the moray breathes, running from the snout to
     // well behind the eye, both jaws curved and the lower one hooked up a
-    // little at its tip: a dark mouth lined with teeth rooted inside the
+    // little at its tip: the mouth lined with teeth rooted inside the
     // lips, which hide their bases; the lower lip pale where it catches the
     // light.
     const QPointF corner = at(58, 0.3 * r);
