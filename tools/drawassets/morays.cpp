@@ -5,7 +5,6 @@
 #include "anatomy.h"
 #include "fishart.h"
 #include "fishkit.h"
-#include "reefrock.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -17,8 +16,9 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <utility>
 
-// The moray both morays are built from, and the Green Moray in its cleft.
+// The moray both morays are built from.
 
 namespace fishart {
 
@@ -466,7 +466,7 @@ void paintMoray(QPainter &p, const Moray &m)
 
     // The gape stands open as the moray breathes, running from the snout to
     // well behind the eye, both jaws curved and the lower one hooked up a
-    // little at its tip: a dark mouth lined with teeth rooted inside the
+    // little at its tip: the mouth lined with teeth rooted inside the
     // lips, which hide their bases; the lower lip pale where it catches the
     // light.
     const QPointF corner = at(58, 0.3 * r);
@@ -475,34 +475,59 @@ void paintMoray(QPainter &p, const Moray &m)
         smoothClosedPath({upper, at(20, 0.19 * r), at(40, 0.25 * r), corner, at(42, 0.46 * r),
                           at(24, 0.6 * r), at(11, 0.58 * r), lower});
     {
+        // Inside, a pale pinkish-grey palate behind the snout darkens into
+        // the deep throat at the corner.
         QLinearGradient inside(upper, corner);
-        inside.setColorAt(0, QColor(70, 44, 44));
-        inside.setColorAt(0.35, QColor(34, 22, 22));
+        inside.setColorAt(0, QColor(168, 128, 126));
+        inside.setColorAt(0.28, QColor(104, 68, 70));
+        inside.setColorAt(0.58, QColor(42, 26, 27));
         inside.setColorAt(1, QColor(12, 9, 9));
         p.fillPath(mouth, inside);
     }
-    // Many small sharp teeth along each jaw, and a few long fangs at the
-    // front of the upper one standing inside the row; those further back
-    // are lost in the shadow of the gape.
-    anatomy::paintFangRow(p, at(6, 0.17 * r), at(22, 0.2 * r), 1, 8, 3.2 * m.size);
-    anatomy::paintFangRow(p, at(23, 0.2 * r), at(46, 0.26 * r), 1, 9, 2.6 * m.size);
-    anatomy::paintFangRow(p, at(8, 0.56 * r), at(24, 0.58 * r), -1, 8, 2.9 * m.size);
-    anatomy::paintFangRow(p, at(25, 0.57 * r), at(44, 0.46 * r), -1, 8, 2.3 * m.size);
-    anatomy::paintFang(p, at(4.6, 0.17 * r), 1, 6.2 * m.size);
-    anatomy::paintFang(p, at(9.5, 0.19 * r), 1, 4.8 * m.size);
-    anatomy::paintFang(p, at(6.5, 0.5 * r), -1, 4.2 * m.size);
     {
         const Saved s(p);
         p.setClipPath(mouth, Qt::IntersectClip);
-        QLinearGradient gloom(at(12, 0), corner);
+        // The floor of the mouth lies in the shade of the upper jaw.
+        QLinearGradient floor(at(0, 0.2 * r), at(0, 0.6 * r));
+        floor.setColorAt(0, QColor(12, 9, 9, 0));
+        floor.setColorAt(1, QColor(12, 9, 9, 120));
+        p.fillRect(mouth.boundingRect(), floor);
+        // Small conical teeth curved back towards the throat, uneven in size
+        // and spacing, a few larger ones at the front of the upper jaw; their
+        // bases hide under the lips and those further back sink into shade.
+        QRandomGenerator rng(2424);
+        const QPainterPath upperGum =
+            curveThrough({upper, at(20, 0.2 * r), at(40, 0.26 * r), corner});
+        const QPainterPath lowerGum =
+            curveThrough({lower, at(11, 0.57 * r), at(24, 0.59 * r), at(42, 0.45 * r), corner});
+        for (const auto &[gum, down] : {std::pair{&upperGum, 1.0}, std::pair{&lowerGum, -1.0}}) {
+            for (double t = 0.03; t < 0.8; t += 0.05 + 0.04 * rng.generateDouble()) {
+                const double front = down > 0 && t < 0.14 ? 2.4 - t * 10 : 1.0;
+                const double len =
+                    (1.9 + 1.3 * rng.generateDouble()) * front * (1.1 - t * 0.6) * m.size;
+                const QPointF b = gum->pointAtPercent(t);
+                const double half = len * 0.28;
+                QPainterPath tooth(b + QPointF(-half, 0));
+                tooth.quadTo(b + QPointF(-half * 0.2, down * len * 0.6),
+                             b + QPointF(half * 1.1, down * len));
+                tooth.quadTo(b + QPointF(half * 0.9, down * len * 0.45), b + QPointF(half, 0));
+                tooth.closeSubpath();
+                const int fade = int(255 * std::clamp(1.15 - t * 1.1, 0.25, 1.0));
+                QLinearGradient enamel(b, b + QPointF(0, down * len));
+                enamel.setColorAt(0, QColor(150, 138, 124, fade));
+                enamel.setColorAt(1, QColor(240, 236, 222, fade));
+                p.fillPath(tooth, enamel);
+            }
+        }
+        QLinearGradient gloom(at(24, 0), corner);
         gloom.setColorAt(0, QColor(12, 9, 9, 0));
-        gloom.setColorAt(1, QColor(12, 9, 9, 210));
+        gloom.setColorAt(1, QColor(12, 9, 9, 200));
         p.fillRect(mouth.boundingRect().adjusted(-6, -6, 6, 6), gloom);
         // The lips overhang the teeth and shade them.
         stroke(p, curveThrough({upper, at(20, 0.19 * r), at(40, 0.25 * r), corner}),
-               QColor(12, 9, 9, 120), 2.0 * m.size);
+               QColor(12, 9, 9, 110), 2.0 * m.size);
         stroke(p, curveThrough({lower, at(11, 0.58 * r), at(24, 0.6 * r), at(42, 0.46 * r)}),
-               QColor(12, 9, 9, 110), 1.6 * m.size);
+               QColor(12, 9, 9, 100), 1.6 * m.size);
     }
     // Fleshy lips, thickest at the snout and thinning into the corner.
     const QPainterPath upperLip = curveThrough({upper, at(20, 0.16 * r), at(40, 0.22 * r), corner});
@@ -530,6 +555,38 @@ void paintMoray(QPainter &p, const Moray &m)
                    withAlpha(line, 9), (14 - i * 3) * m.size);
         p.setCompositionMode(QPainter::CompositionMode_SoftLight);
         paintGlow(p, at(64, -0.3 * r), 14 * m.size, QColor(255, 255, 255, 70));
+    }
+    {
+        // The fleshy upper lip catches the light along its top, the snout is
+        // lit on top, the heavy muscles behind the eye and over the gills
+        // swell out, and a shallow crease runs back from the corner of the
+        // mouth below them.
+        const Saved s(p);
+        p.setClipPath(head.united(upperFlesh), Qt::IntersectClip);
+        p.setCompositionMode(QPainter::CompositionMode_SoftLight);
+        stroke(p, upperLip.translated(0, -1.2 * m.size), QColor(255, 255, 255, 170), 1.8 * m.size);
+        paintGlow(p, at(12, -0.42 * r), 9 * m.size, QColor(255, 255, 255, 110));
+        paintGlow(p, at(92, -0.35 * r), 16 * m.size, QColor(255, 255, 255, 70));
+        const QPainterPath crease =
+            curveThrough({corner + QPointF(1, 0) * m.size, at(64, 0.36 * r), at(71, 0.34 * r)});
+        stroke(p, crease.translated(0, 1.1 * m.size), QColor(255, 255, 255, 60), 1.4 * m.size);
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        stroke(p, crease, withAlpha(line, 70), 1.1 * m.size);
+        paintGlow(p, at(94, 0.45 * r), 14 * m.size, withAlpha(line, 40));
+    }
+    // A row of small sensory pores along each jaw, each a dark pit with a
+    // pale rim.
+    for (const auto &[x, y] : {std::pair{9.0, 0.02},
+                               {16.0, 0.04},
+                               {24.0, 0.06},
+                               {33.0, 0.09},
+                               {12.0, 0.72},
+                               {21.0, 0.75},
+                               {31.0, 0.74},
+                               {41.0, 0.66}}) {
+        paintDisc(p, at(x, y * r) + QPointF(0, 0.3 * m.size), 0.75 * m.size, 0.55 * m.size,
+                  withAlpha(m.back.lighter(135), 110));
+        paintDisc(p, at(x, y * r), 0.55 * m.size, 0.42 * m.size, withAlpha(line.darker(150), 170));
     }
     // A groove marks the lower jaw's heavy underside.
     stroke(p, curveThrough({at(8, 0.66 * r), at(36, 0.78 * r), at(62, 0.86 * r * m.jowl)}),
@@ -561,87 +618,6 @@ void paintMoray(QPainter &p, const Moray &m)
     paintDisc(p, at(27, -0.72 * r), 0.8 * m.size, 0.6 * m.size, withAlpha(line.darker(140), 120));
     anatomy::paintNaturalEye(p, at(30, -0.5 * r), 3.8 * m.size / m.length, QColor(150, 134, 70),
                              0.54);
-}
-
-// Uniform green, peering from a hole in a boulder of the reef.
-void paintGreenMoray(QPainter &p, double w, double h)
-{
-    const Canvas canvas(p, w, h);
-    paintWater(p, Canvas::frame, 0.45, Water::Blue);
-    paintReefRock(p, Canvas::frame, 176);
-
-    // Not a lone boulder but the foot of a reef wall rising out of the
-    // picture, so the hole is a cleft in the reef, not the end of a pipe.
-    const QPainterPath boulder = reefrock::lumpyOutline({{128, 250},
-                                                         {138, 190},
-                                                         {156, 146},
-                                                         {190, 114},
-                                                         {228, 88},
-                                                         {256, 50},
-                                                         {292, 18},
-                                                         {336, 0},
-                                                         {336, 250}},
-                                                        2401);
-    reefrock::paintBoulder(p, boulder, 24);
-    reefrock::paintCoralKnobs(p,
-                              {{QPointF(240, 80), 17, QColor(150, 136, 84)},
-                               {QPointF(302, 20), 14, QColor(120, 126, 80)},
-                               {QPointF(158, 240), 15, QColor(156, 128, 92)}},
-                              2402);
-    paintTubeSponges(p, QPointF(276, 42), 16, QColor(140, 86, 140), 2403, 0.05);
-    // An uneven cleft, wider than tall, its edges notched by broken stone.
-    const QPainterPath crevice =
-        smoothClosedPath({{192, 194}, {186, 176}, {190, 158}, {186, 140}, {194, 124}, {196, 112},
-                          {210, 104}, {220, 97},  {232, 100}, {246, 100}, {254, 109}, {264, 113},
-                          {270, 126}, {282, 131}, {290, 138}, {298, 152}, {294, 168}, {302, 186},
-                          {287, 199}, {268, 203}, {252, 199}, {236, 206}, {215, 207}, {201, 204}});
-    reefrock::paintCrevice(p, crevice);
-
-    // The brow of the hole is behind the eel, which comes out towards us
-    // through the whole depth of the cleft, its body never crossing the
-    // rock beside it.
-    reefrock::paintBrow(p, crevice,
-                        curveThrough({{194, 122},
-                                      {198, 110},
-                                      {210, 103},
-                                      {220, 97},
-                                      {232, 100},
-                                      {246, 100},
-                                      {254, 108},
-                                      {264, 113},
-                                      {270, 125},
-                                      {282, 131},
-                                      {290, 138},
-                                      {299, 156}}));
-    QPainterPath neck(QPointF(292, 168));
-    neck.cubicTo(QPointF(240, 168), QPointF(208, 138), QPointF(150, 136));
-    // A long, heavy-jawed head, its depth no greater than the neck's.
-    paintMoray(p, Moray(neck, 62, QPointF(14, 136), 1.1, QColor(112, 124, 48), QColor(74, 86, 36),
-                        Qt::transparent, 1.1, crevice, 1.3, 0.0, 1.0));
-    reefrock::paintLip(p, boulder, 24, crevice,
-                       curveThrough({{180, 205},
-                                     {194, 199},
-                                     {208, 200},
-                                     {222, 194},
-                                     {238, 197},
-                                     {252, 195},
-                                     {268, 199},
-                                     {284, 190},
-                                     {298, 191},
-                                     {310, 185}}));
-    // The cleft's right-hand wall stands in front of the body, which passes
-    // behind it into the reef instead of fading out in the open.
-    reefrock::paintLip(p, boulder, 24, crevice,
-                       curveThrough({{268, 112},
-                                     {263, 124},
-                                     {259, 134},
-                                     {261, 146},
-                                     {255, 158},
-                                     {259, 170},
-                                     {262, 184},
-                                     {268, 196},
-                                     {274, 210}}),
-                       QPointF(80, 0));
 }
 
 } // namespace fishart
