@@ -83,14 +83,14 @@ void paintBandedButterfly(QPainter &p, double w, double h)
 {
     const Canvas canvas = reef(p, w, h, 0.35, Floor::Rock, {284, 228}, 50, QColor(180, 140, 80),
                                {24, 224}, 130, QColor(170, 80, 150));
-    // A nearly round disc, as deep as three quarters of its length, the
-    // back and belly curving alike to a short pointed snout at mid-height.
-    const BodyShape shape{{58, 128}, 170, 128, 0.47, 0.15, 0.26, 0.5, 0, 0, 0.7};
+    // A deep disc, somewhat square in profile: a high flat-topped back and
+    // a full belly, and a short snout at mid-height.
+    const BodyShape shape{{62, 128}, 164, 140, 0.56, 0.3, 0.24, 0.5, 0.14, 0.1, 0.7};
     Build b = butterfly({shape, 0.16, 0.24, 0.42, TailKind::Truncate, {32, 56}, 0.74, 0.18});
     // Fins of their own shape: the dorsal starts low over the nape as a row
     // of short spines, the membrane notched between their tips, and rises to
     // a rounded soft lobe at the rear top; the anal fin leads with three short
-    // spines and ends in a rounded lobe. Both narrow to almost nothing at the
+    // spines and ends in a rounded lobe. Both end in a corner short of the
     // tail stalk, which stands clear of them, so the fish is no plain circle.
     const auto out = [&](double along, int side, double rise) {
         return rimPoint(b.body, shape.at(along, 0), side) + QPointF(0, side * shape.depth * rise);
@@ -100,13 +100,13 @@ void paintBandedButterfly(QPainter &p, double w, double h)
     };
     b.dorsal =
         spinyFin(out(0.27, -1, -0.03),
-                 {out(0.3, -1, 0.07), out(0.4, -1, 0.11), out(0.52, -1, 0.14), out(0.66, -1, 0.23),
-                  out(0.78, -1, 0.28), back(0.87, -1, 0.23, 6), back(0.92, -1, 0.1, 5)},
-                 out(0.95, -1, -0.02), 12, 22, 0.18);
+                 {out(0.3, -1, 0.07), out(0.4, -1, 0.11), out(0.52, -1, 0.14), out(0.66, -1, 0.2),
+                  out(0.76, -1, 0.24), back(0.85, -1, 0.19, 7), back(0.9, -1, 0.05, 4)},
+                 out(0.92, -1, -0.02), 12, 22, 0.18);
     b.anal = spinyFin(out(0.5, 1, -0.03),
-                      {out(0.53, 1, 0.06), out(0.58, 1, 0.11), out(0.7, 1, 0.21), out(0.8, 1, 0.25),
-                       back(0.88, 1, 0.18, 7), back(0.93, 1, 0.065, 3)},
-                      out(0.95, 1, -0.02), 3, 18, 0.12);
+                      {out(0.53, 1, 0.06), out(0.58, 1, 0.11), out(0.68, 1, 0.19),
+                       out(0.76, 1, 0.22), back(0.85, 1, 0.17, 7), back(0.9, 1, 0.045, 4)},
+                      out(0.92, 1, -0.02), 3, 18, 0.12);
     const QColor band(36, 30, 30);
     const QColor belly(50, 40, 36); // the bands a shade warmer low down
     const QColor white(240, 238, 232);
@@ -173,6 +173,12 @@ void paintBandedButterfly(QPainter &p, double w, double h)
                 p.drawPath(f->edge);
             }
         }
+    }
+    if (!Silhouette::active(p)) {
+        // The scaled skin stops where the fins grow from it: a fine seam.
+        const Saved s(p);
+        p.setClipPath(b.dorsal.shape.united(b.anal.shape), Qt::IntersectClip);
+        stroke(p, b.body, QColor(40, 40, 48, 130), 0.9);
     }
     // The anal fin's three short spines stand in the membrane like its rays.
     paintSoftRays(p, b.dorsal, b.body, 0);

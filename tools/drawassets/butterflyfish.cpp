@@ -6,7 +6,6 @@
 #include "fishkit.h"
 
 #include <QLinearGradient>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -24,7 +23,7 @@ using namespace fishkit;
 namespace {
 
 // A butterflyfish's dorsal, anal or tail fin `f` as a field guide shows it:
-// an opaque membrane of `membrane` with a whole, smooth margin, fine rays of
+// a membrane of `membrane`, thinning towards its whole, smooth margin, fine rays of
 // `ray` running evenly out to it and the stiff spines in front standing in
 // it. A tail built without ray tips has `rays` spread along its edge.
 void paintPlateFin(QPainter &p, const Fin &f, QColor membrane, QColor ray, int rays)
@@ -41,7 +40,7 @@ void paintPlateFin(QPainter &p, const Fin &f, QColor membrane, QColor ray, int r
     QLinearGradient sheet(from, from + reach * 1.3);
     sheet.setColorAt(0, membrane.darker(110));
     sheet.setColorAt(0.4, membrane);
-    sheet.setColorAt(1, membrane.lighter(104));
+    sheet.setColorAt(1, withAlpha(membrane.lighter(104), membrane.alpha() * 2 / 3));
     p.fillPath(f.shape, sheet);
     const Saved saved(p);
     p.setClipPath(f.shape, Qt::IntersectClip);
@@ -104,10 +103,9 @@ void paintEyeBar(QPainter &p, const QPainterPath &area, QPointF eye, QColor colo
 }
 
 // A compressed disc seen side-on is flat: lit almost evenly from above and
-// in front, darkening only where it turns at its edge. Where the soft fins
-// grow from it, the scaled skin runs on into them and their `colour` climbs
-// back over the join, so that body and fins are one.
-void paintFlatSide(QPainter &p, const Build &b, QColor colour)
+// in front, darkening only where it turns at its edge, with a seam of `seam`
+// where the fins grow from it.
+void paintFlatSide(QPainter &p, const Build &b, QColor seam)
 {
     if (Silhouette::active(p))
         return;
@@ -121,21 +119,12 @@ void paintFlatSide(QPainter &p, const Build &b, QColor colour)
         light.setColorAt(1, QColor(0, 10, 30, 34));
         p.fillRect(r, light);
     }
-    const QPainterPath fins = b.dorsal.shape.united(b.anal.shape);
-    QPainterPathStroker near;
-    near.setWidth(30);
-    // Only behind the spines: the spiny dorsal stands off the back on its own.
-    QPainterPath soft;
-    soft.addRect(
-        QRectF(QPointF(b.shape.at(0.42, 0).x(), r.top() - 40), r.bottomRight() + QPointF(4, 40)));
+    // The scaled skin stops where the fins grow from it: a fine dark seam
+    // along the whole base, lit just inside the body.
     const Saved s(p);
-    p.setClipPath(b.body.intersected(near.createStroke(fins).united(fins)).intersected(soft),
-                  Qt::IntersectClip);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 6; i >= 1; --i) {
-        p.setPen(QPen(withAlpha(colour, colour.alpha() * (7 - i) / 16), 2.2 * i));
-        p.drawPath(b.body);
-    }
+    p.setClipPath(b.dorsal.shape.united(b.anal.shape), Qt::IntersectClip);
+    stroke(p, b.body, withAlpha(seam, 150), 0.9);
+    stroke(p, QTransform::fromTranslate(0, 0.6).map(b.body), QColor(255, 255, 255, 60), 0.5);
 }
 
 // A butterflyfish's pectoral fin: small and clear, lying flat against the
@@ -180,10 +169,11 @@ void paintClearPectoral(QPainter &p, const QPainterPath &body, const Fin &f, QCo
 // the membrane notched between their tips, and rises along the back to a
 // rounded soft lobe at the rear top, its widest part; the anal fin leads
 // with three short spines and ends in a rounded, slightly angular lobe. Both
-// narrow to almost nothing at the tail stalk, which stands clear of them.
+// end in a corner short of the tail stalk, which stands clear of them: a
+// sharp, angular one if `angular`, otherwise a rounded one.
 // `spiny` is the height where the spines end, `lobe` and `analLobe` those of
 // the soft lobes, as shares of the depth.
-void shapeLobedFins(Build &b, double spiny, double lobe, double analLobe, int spines)
+void shapeLobedFins(Build &b, double spiny, double lobe, double analLobe, int spines, bool angular)
 {
     const BodyShape &s = b.shape;
     const double d = s.depth;
@@ -195,14 +185,16 @@ void shapeLobedFins(Build &b, double spiny, double lobe, double analLobe, int sp
     };
     b.dorsal = spinyFin(out(0.27, -1, -0.03),
                         {out(0.3, -1, spiny * 0.5), out(0.4, -1, spiny * 0.8), out(0.52, -1, spiny),
-                         out(0.66, -1, lobe * 0.78), out(0.78, -1, lobe),
-                         rear(0.87, -1, lobe * 0.82, 6), rear(0.92, -1, lobe * 0.36, 5)},
-                        out(0.95, -1, -0.02), spines, 34 - spines, 0.18);
+                         out(0.66, -1, lobe * 0.78), out(0.76, -1, lobe),
+                         rear(0.85, -1, lobe * (angular ? 0.96 : 0.8), angular ? 9 : 7),
+                         rear(0.9, -1, lobe * 0.22, angular ? 5 : 4)},
+                        out(0.92, -1, -0.02), spines, 34 - spines, 0.18);
     b.anal = spinyFin(out(0.5, 1, -0.03),
                       {out(0.53, 1, analLobe * 0.25), out(0.58, 1, analLobe * 0.45),
-                       out(0.7, 1, analLobe * 0.85), out(0.8, 1, analLobe),
-                       rear(0.88, 1, analLobe * 0.72, 7), rear(0.93, 1, analLobe * 0.26, 3)},
-                      out(0.95, 1, -0.02), 3, 18, 0.3);
+                       out(0.68, 1, analLobe * 0.85), out(0.76, 1, analLobe),
+                       rear(0.85, 1, analLobe * (angular ? 0.96 : 0.76), angular ? 9 : 7),
+                       rear(0.9, 1, analLobe * 0.2, angular ? 5 : 4)},
+                      out(0.92, 1, -0.02), 3, 18, 0.3);
 }
 
 // A compressed disc is flat, not a ball: lit over the upper flank and
@@ -478,11 +470,11 @@ void paintSpotfinButterfly(QPainter &p, double w, double h)
 {
     const Canvas canvas = reef(p, w, h, 0.3, Floor::Sand, {272, 242}, 62, QColor(180, 140, 100),
                                {30, 236}, 96, QColor(180, 80, 140));
-    // Deeper than long behind a short pointed snout, the forehead climbing
-    // straight from it to the high shoulder under the dorsal fin.
-    const BodyShape shape{{44, 130}, 192, 126, 0.5, 0.26, 0.22, 0.55, 0.04, 0, 0.7, 0};
+    // A little longer than deep behind a longer pointed snout, the forehead
+    // climbing steep and straight from it to the high shoulder.
+    const BodyShape shape{{40, 130}, 196, 136, 0.52, 0.12, 0.22, 0.55, 0.04, 0, 0.7, 0, 0.45};
     Build b = butterfly({shape, 0.13, 0.26, 0.38, TailKind::Truncate, {36, 62}, 0.86, 0.2});
-    shapeLobedFins(b, 0.16, 0.3, 0.26, 13);
+    shapeLobedFins(b, 0.14, 0.26, 0.23, 13, true);
     const QColor yellow(255, 212, 0, 250);
     const Livery look(yellow, yellow, QColor(200, 150, 0, 120), QColor(112, 104, 86), yellow,
                       QColor(60, 50, 40), 6);
@@ -493,14 +485,13 @@ void paintSpotfinButterfly(QPainter &p, double w, double h)
     paintSlants(p, b, QColor(118, 114, 100, 90), 0.75, false);
     paintEyeBar(p, b.body, b.eye, QColor(20, 20, 24), 14);
     shadeDisc(p, b.body, QColor(60, 56, 40));
-    paintFlatSide(p, b, QColor(255, 206, 0, 210));
+    paintFlatSide(p, b, QColor(120, 90, 0));
     // On the soft dorsal fin just above its base, not on the body.
     QPointF spot = b.shape.at(0.83, 0);
     while (b.body.contains(spot))
         spot.ry() -= 1;
-    // It sits down on the fin's base, its lower edge in the yellow where the
-    // membrane runs on over the join. Pigment in the membrane: a solid blot
-    // with a slightly uneven edge.
+    // It sits down on the fin's base, its lower edge just clear of the seam.
+    // Pigment in the membrane: a solid blot with a slightly uneven edge.
     const QPointF at = spot - QPointF(0, 9);
     QPolygonF rim;
     for (int i = 0; i < 36; ++i) {
@@ -522,8 +513,8 @@ void paintFourEyeButterfly(QPainter &p, double w, double h)
 {
     const Canvas canvas = reef(p, w, h, 0.35, Floor::Open, {282, 250}, 72, QColor(200, 140, 90),
                                {26, 240}, 140, QColor(170, 70, 110));
-    // Round, with a short snout and low, rounded soft fins.
-    Build b = butterfly({{{68, 128}, 160, 118, 0.46, 0.28, 0.26, 0.52, 0.0, 0.03, 0.7},
+    // Nearly round, as deep as it is long, with a short snout and low, rounded soft fins.
+    Build b = butterfly({{{74, 128}, 144, 134, 0.46, 0.5, 0.24, 0.5, 0.0, 0.03, 0.7},
                          0.15,
                          0.38,
                          0.42,
@@ -532,7 +523,7 @@ void paintFourEyeButterfly(QPainter &p, double w, double h)
                          0.76,
                          0.17,
                          13});
-    shapeLobedFins(b, 0.17, 0.34, 0.3, 13);
+    shapeLobedFins(b, 0.14, 0.26, 0.23, 13, false);
     const Livery look(QColor(225, 228, 222, 220), QColor(236, 222, 150, 240),
                       QColor(200, 180, 120, 150), QColor(112, 104, 86), QColor(240, 200, 50, 240),
                       QColor(60, 50, 40), 6);
@@ -549,10 +540,7 @@ void paintFourEyeButterfly(QPainter &p, double w, double h)
     paintDiagonals(p, b, QColor(60, 60, 72, 115), 0.75);
     paintEyeBar(p, b.body, b.eye, QColor(20, 20, 26), 12.5);
     shadeDisc(p, b.body, QColor(40, 44, 60));
-    // The soft fins are the flank drawn out thin: its grey-white runs on
-    // well out into them before the yellow of the margin takes over.
-    growFinRoots(p, b.body, {&b.dorsal, &b.anal}, 9);
-    paintFlatSide(p, b, QColor(236, 232, 210, 190));
+    paintFlatSide(p, b, QColor(70, 70, 80));
     // High on the rear of the body, just under the base of the soft dorsal
     // fin and close ahead of the tail stalk: a round black spot in a thin
     // white ring, about twice the size of the real eye it mimics. It is
