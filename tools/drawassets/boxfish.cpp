@@ -92,32 +92,61 @@ void paintPlates(QPainter &p, const Carapace &c, const QPainterPath &box, QColor
     }
 }
 
-// A horn of the Cowfish: the shell's bony ridge at `root` drawn out into a
-// short cone of the same skin, tapering to `tip` and curving a little
-// forward on its way (`bend` of its length off the straight). Its broad root
-// flares into the shell and thins into it within a few pixels of the
-// shell's outline `shell`, so the shell's own pattern runs on onto its base
-// with no seam; round, so lit along its upper side and shaded below, and a
-// little darker at the point.
+// A horn of the Cowfish: the shell's bony ridge at `root` grown out into a
+// stout, rigid cone of the same skin, broad where the plates run into it
+// and tapering straight to a blunt point at `tip`, curving a little up on
+// its way (`bend` of its length off the straight). Its root flares into the
+// shell and thins into it within a few pixels of the shell's outline
+// `shell`, so there is no seam. Shaded round like a cone, lit along the top
+// with a small highlight and in shade below, the shell's `mark` lines
+// running on along it and narrowing with it.
 void paintHorn(QPainter &p, const QPainterPath &shell, QPointF root, QPointF tip, double radius,
-               QColor skin, double bend)
+               QColor skin, QColor mark, double bend)
 {
-    const QPointF axis = tip - root;
     const double length = QLineF(root, tip).length();
-    const QPointF u = axis / length;
-    const QPointF n = QPointF(-axis.y(), axis.x()) / length * radius;
-    const QPointF up = n.y() < 0 ? n : -n;
-    const QPointF start = root - u * radius * 2.2;
-    const QPainterPath spine = curve(start, root + axis * 0.45 + up / radius * length * bend, tip);
-    const QPainterPath horn =
-        ribbon(spine, {radius * 3.4, radius * 2.7, radius * 1.9, radius * 1.2, radius * 0.65, 0.3});
+    const QPointF u = (tip - root) / length;
+    const QPointF up = u.x() > 0 ? QPointF(u.y(), -u.x()) : QPointF(-u.y(), u.x());
+    const QPointF start = root - u * radius * 1.2;
+    const QPointF bow = (start + tip) / 2 + up * length * bend;
+    // The blunt point: the last stretch of the cone closes in a round cap.
+    const double cap = radius * 0.3 / (length + radius * 1.2);
+    // The point `along` the cone (0 inside the shell, 1 at the tip) and
+    // `across` it (-1 on the underside, 1 along the top) in side view.
+    const auto at = [&](double along, double across) {
+        const double s = 1 - along;
+        const QPointF centre = start * s * s + bow * 2 * along * s + tip * along * along;
+        const QPointF d = (bow - start) * s + (tip - bow) * along;
+        QPointF n = QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y());
+        if (QPointF::dotProduct(n, up) < 0)
+            n = -n;
+        const double open = std::min(1.0, s / cap);
+        const double girth = radius * (0.3 + 0.7 * std::max(s - cap, 0.0) + 0.8 * std::pow(s, 6)) *
+                             std::sqrt(1 - (1 - open) * (1 - open));
+        return centre + n * girth * across;
+    };
+    // The strip of the cone between `low` and `high` across, from `from` to
+    // `to` along.
+    const auto strip = [&](double low, double high, double from = 0, double to = 1) {
+        constexpr int steps = 32;
+        QPolygonF edge;
+        for (int i = 0; i <= steps; ++i)
+            edge << at(from + (to - from) * i / steps, high);
+        for (int i = steps; i >= 0; --i)
+            edge << at(from + (to - from) * i / steps, low);
+        QPainterPath path;
+        path.addPolygon(edge);
+        path.closeSubpath();
+        return path;
+    };
+    const auto line = [&](double across, double from, double to) {
+        std::vector<QPointF> points;
+        for (int i = 0; i <= 6; ++i)
+            points.push_back(at(from + (to - from) * i / 6.0, across));
+        return curveThrough(points);
+    };
+    const QPainterPath horn = strip(-1, 1);
     // Only the underside of the horn shades the shell below it.
     paintGlow(p, root - up * 1.2 + u * radius, radius * 1.5, QColor(40, 10, 0, 40));
-    QLinearGradient round(root + up * 1.3, root - up * 1.3);
-    round.setColorAt(0.0, skin.lighter(112));
-    round.setColorAt(0.3, skin.lighter(118));
-    round.setColorAt(0.55, skin);
-    round.setColorAt(1.0, skin.darker(150));
     const QRectF area = horn.boundingRect().adjusted(-1, -1, 1, 1);
     QImage layer((area.size() * 4).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -126,16 +155,30 @@ void paintHorn(QPainter &p, const QPainterPath &shell, QPointF root, QPointF tip
         lp.setRenderHint(QPainter::Antialiasing);
         lp.scale(4, 4);
         lp.translate(-area.topLeft());
-        lp.fillPath(horn, round);
-        lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        QLinearGradient point(root + axis * 0.45, tip);
-        point.setColorAt(0.0, withAlpha(skin.darker(140), 0));
-        point.setColorAt(1.0, withAlpha(skin.darker(140), 150));
-        lp.fillRect(area, point);
-        // The lit crest of the ridge runs on along the top towards the point.
+        lp.fillPath(horn, skin);
         lp.setClipPath(horn);
-        stroke(lp, curve(start + up * 1.2, root + up * 0.55 + axis * 0.4, tip - u * radius),
-               withAlpha(skin.lighter(130), 90), std::max(0.7, radius * 0.35));
+        // The shell's lines run on along the horn, one broken short of the point.
+        lp.fillPath(ribbon(line(0.2, 0.06, 0.74), {radius * 0.34, radius * 0.26, radius * 0.12}),
+                    withAlpha(mark, 210));
+        lp.fillPath(ribbon(line(-0.5, 0.04, 0.4), {radius * 0.3, radius * 0.22, radius * 0.1}),
+                    withAlpha(mark, 190));
+        lp.setBrush(withAlpha(mark, 200));
+        lp.setPen(Qt::NoPen);
+        lp.drawEllipse(at(0.55, -0.45), radius * 0.17, radius * 0.17);
+        // Round in section: shade deepening towards the underside, light
+        // gathering a little below the top, and a small highlight.
+        constexpr int layers = 16;
+        for (int k = 1; k <= layers; ++k)
+            lp.fillPath(strip(-1, -1 + 1.4 * k / layers), withAlpha(skin.darker(190), 11));
+        for (int k = 0; k < layers / 2; ++k)
+            lp.fillPath(strip(0.05 + k * 0.04, 1.0 - k * 0.03), withAlpha(skin.lighter(135), 12));
+        lp.fillPath(ribbon(line(0.5, 0.22, 0.62), {0.2, radius * 0.22, radius * 0.16, 0.2}),
+                    QColor(255, 250, 230, 90));
+        paintGlow(lp, at(0.36, 0.5), radius * 0.45, QColor(255, 252, 240, 110));
+        QLinearGradient point(at(0.5, 0), tip);
+        point.setColorAt(0.0, withAlpha(skin.darker(140), 0));
+        point.setColorAt(1.0, withAlpha(skin.darker(140), 110));
+        lp.fillRect(area, point);
         // Whole where it stands free, clearing evenly over the first few
         // pixels inside the shell.
         lp.setClipping(false);
@@ -603,7 +646,7 @@ void paintCowfish(QPainter &p, double w, double h)
                          {216, 142}, {120, 172}, {50, 164}};
     const QPainterPath outline = carapace(shell);
     // The far horn sticks out from behind the box, its root hidden by the near one.
-    paintHorn(p, outline, {89, 97}, {60, 80}, 5.2, deep.darker(112), 0.14);
+    paintHorn(p, outline, {88, 91}, {64, 76}, 6.8, deep.darker(112), blue.darker(112), 0.06);
     const Boxfish look(shell, deep, orange, QColor(246, 218, 150), QColor(240, 200, 120, 210),
                        QColor(170, 110, 40, 160), QColor(226, 176, 96), QColor(150, 120, 60));
     paintCastShadow(p, outline, 222);
@@ -625,10 +668,10 @@ void paintCowfish(QPainter &p, double w, double h)
     });
     // The near horn: the ridge over the eye grown out into a short, stout
     // cone in front of the eye, pointing forward and a little up.
-    paintHorn(p, outline, {77, 99}, {50, 87}, 6.0, blend(deep, orange, 0.35), 0.14);
+    paintHorn(p, outline, {78, 95}, {54, 82}, 7.6, blend(deep, orange, 0.35), blue, 0.06);
     // The shell's rear spine grows from the near keel's rear corner and
     // points back, in front of the fin that grows from the belly.
-    paintHorn(p, outline, {180, 152}, {201, 162}, 4.2, blend(deep, look.belly, 0.3), 0.04);
+    paintHorn(p, outline, {180, 152}, {201, 162}, 4.6, blend(deep, look.belly, 0.3), blue, 0.04);
 }
 
 } // namespace fishart

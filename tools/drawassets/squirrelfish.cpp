@@ -56,33 +56,35 @@ void paintSquirrelfish(QPainter &p, double w, double h)
     red(fin(anal, {anal + QPointF(18, 22), anal + QPointF(36, 20)}, s.at(0.99, 0.7)), 8);
     stroke(p, curve(anal, anal + QPointF(8, 12), anal + QPointF(20, 21)), QColor(250, 220, 210),
            1.6);
-    // About eleven stout spines, longest near the front and shortening along
-    // a smooth curve, each a little longer or shorter than its neighbours.
-    // The red membrane is deeply notched between them, so every spine tip
-    // stands free; a white band runs low along it and the tips are yellow.
+    // About eleven long, straight, stiff spines, longest near the front and
+    // shortening along a smooth curve, each a little longer or shorter than
+    // its neighbours. The red membrane lets go of each spine a little below
+    // its pale tip and dips in a shallow curve to the next; a soft
+    // yellowish-white band runs along each panel just under its edge.
     constexpr int spines = 11;
-    QPointF roots[spines], tips[spines], holds[spines];
+    QPointF roots[spines], tips[spines], holds[spines], dirs[spines];
     for (int i = 0; i < spines; ++i) {
         const double u = i / double(spines - 1);
         const double length = (18 + 26 * std::exp(-std::pow((u - 0.22) / 0.45, 2))) *
                               (1 + 0.07 * std::sin(i * 2.7 + 0.5));
         const double lean = 0.15 + 0.35 * u;
-        const QPointF dir = QPointF(lean, -1) / std::hypot(lean, 1.0);
+        dirs[i] = QPointF(lean, -1) / std::hypot(lean, 1.0);
         roots[i] = s.at(0.29 + i * 0.048, -0.85);
-        tips[i] = roots[i] + dir * length;
-        // Where the membrane lets go of the spine, below its free tip.
-        holds[i] = roots[i] + dir * length * (0.86 - 0.05 * std::sin(i * 1.9 + 0.3));
+        tips[i] = roots[i] + dirs[i] * length;
+        holds[i] = roots[i] + dirs[i] * length * (0.88 - 0.03 * std::sin(i * 1.9 + 0.3));
     }
-    QPainterPath edge(holds[0]);
-    for (int i = 0; i + 1 < spines; ++i) {
-        const double depth = 0.66 + 0.07 * std::sin(i * 2.3 + 1.1);
-        const QPointF notch = (roots[i] + roots[i + 1]) / 2.0 +
-                              ((holds[i] - roots[i]) + (holds[i + 1] - roots[i + 1])) / 2.0 * depth;
-        const double sag = 1.5 + std::abs(std::sin(i * 1.7));
-        edge.cubicTo(holds[i] + QPointF(sag, 2.5), notch + QPointF(-2.2, -0.6), notch);
-        edge.cubicTo(notch + QPointF(2.0, -0.8), holds[i + 1] + QPointF(-1.2, sag + 2),
-                     holds[i + 1]);
-    }
+    // The edge of the membrane, `drop` below it along the spines.
+    const auto edgeAt = [&](double drop) {
+        QPainterPath edge(holds[0] - dirs[0] * drop);
+        for (int i = 0; i + 1 < spines; ++i) {
+            const QPointF from = holds[i] - dirs[i] * drop;
+            const QPointF to = holds[i + 1] - dirs[i + 1] * drop;
+            const QPointF sag = -(dirs[i] + dirs[i + 1]) * (2.4 + 0.5 * std::sin(i * 2.3 + 1.1));
+            edge.cubicTo(from + (to - from) * 0.3 + sag, from + (to - from) * 0.7 + sag, to);
+        }
+        return edge;
+    };
+    const QPainterPath edge = edgeAt(0);
     QPainterPath membrane(s.at(0.28, -0.82));
     membrane.lineTo(holds[0]);
     membrane.connectPath(edge);
@@ -95,30 +97,20 @@ void paintSquirrelfish(QPainter &p, double w, double h)
     {
         const Saved c(p);
         p.setClipPath(membrane, Qt::IntersectClip);
-        std::vector<QPointF> band;
-        for (int i = 0; i < spines; ++i)
-            band.push_back(roots[i] + (holds[i] - roots[i]) * 0.38);
-        const QPainterPath white = curveThrough(band);
+        const QPainterPath band = edgeAt(3.2);
         for (int k = 0; k < 6; ++k)
-            stroke(p, white, QColor(255, 236, 228, 22), 7.0 - k * 1.1);
-        // Yellow pigment gathers at the top of each panel and thins down
-        // along the notched edge.
-        for (int k = 0; k < 3; ++k)
-            stroke(p, edge, QColor(255, 206, 70, 48), 4.5 - k * 1.4);
-        for (int i = 0; i < spines; ++i)
-            paintGlow(p, holds[i] + QPointF(1, 1), 7 + 1.5 * std::abs(std::sin(i * 2.1)),
-                      QColor(255, 208, 64, 245));
+            stroke(p, band, QColor(255, 234, 172, 32), 6.4 - k * 0.9);
     }
     stroke(p, edge, QColor(140, 20, 20, 90), 0.5);
     for (int i = 0; i < spines; ++i) {
-        // Each spine is a round rod: lit along its front, shaded behind, and
-        // yellow towards its sharp free tip.
-        const QPainterPath rod =
-            curve(roots[i], (roots[i] + tips[i]) / 2 + QPointF(-0.6, 0), tips[i]);
+        // Each spine is a straight round rod: lit along its front, shaded
+        // behind, and pale towards its sharp free tip.
+        QPainterPath rod(roots[i]);
+        rod.lineTo(tips[i]);
         QLinearGradient tone(roots[i], tips[i]);
         tone.setColorAt(0, QColor(214, 120, 104, 235));
         tone.setColorAt(0.6, QColor(240, 196, 170, 235));
-        tone.setColorAt(1, QColor(255, 214, 90, 240));
+        tone.setColorAt(1, QColor(255, 240, 206, 240));
         p.fillPath(ribbon(rod, {1.8, 1.1, 0.25}), tone);
         stroke(p, QTransform::fromTranslate(0.55, 0.15).map(rod), QColor(120, 16, 16, 90), 0.45);
         stroke(p, QTransform::fromTranslate(-0.35, -0.05).map(rod), QColor(255, 246, 236, 150),
