@@ -6,10 +6,8 @@
 #include "fishkit.h"
 
 #include <QLinearGradient>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QTransform>
 #include <QVector3D>
 
 #include <algorithm>
@@ -73,7 +71,8 @@ void paintFlounder(QPainter &p, double w, double h)
     // Lying flat on the sand it throws only a thin shadow from its lifted rim.
     anatomy::paintSoftShadow(p, fringe.united(caudal.shape), QPointF(1.2, 1.8), 45);
 
-    const QColor sand(214, 196, 156), ringDark(30, 90, 190), ringBright(80, 170, 255);
+    const QColor sand(214, 196, 156), ringDark(30, 90, 190), ringBright(80, 170, 255),
+        ringPale(112, 184, 250);
     // The tail is skin and fine rays like the body, mottled as it is.
     paintFin(p, caudal, QColor(204, 184, 144, 235), QColor(120, 96, 60, 80), 20);
     anatomy::paintFreckles(p, caudal.shape, 8, 1.2, 4, QColor(150, 126, 88, 70), 4105);
@@ -127,68 +126,70 @@ void paintFlounder(QPainter &p, double w, double h)
     {
         // The blue is pigment in the skin, not paint laid on it: rings and
         // spots of every size, largest and most crowded on the middle of the
-        // body and shrinking towards the fins and edges, some rings broken
-        // open and some run together into short curved marks, all soft-edged
-        // and a little clear, so the skin's mottle and shade go on over them.
+        // body and shrinking towards the fins and edges, every ring closed
+        // and clipped by the body's edge as the skin turns under, all soft-
+        // edged and a little clear, so the skin's mottle and shade go on over them.
         const Saved s(p);
         p.setClipPath(disc, Qt::IntersectClip);
         QPainterPath pigment;
         pigment.setFillRule(Qt::WindingFill);
         QRandomGenerator rng(41);
         std::vector<QVector3D> placed;
-        // A mark of blue: a faint darker halo round a brighter core.
-        const auto mark = [&](const QPainterPath &line, double width, int alpha) {
-            QPainterPathStroker pen;
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setWidth(width * 2.4);
-            const QPainterPath halo = pen.createStroke(line);
-            p.fillPath(halo, withAlpha(ringDark, alpha / 7));
-            pen.setWidth(width * 1.6);
-            p.fillPath(pen.createStroke(line), withAlpha(ringDark.lighter(130), alpha / 3));
-            pen.setWidth(width);
-            p.fillPath(pen.createStroke(line), withAlpha(ringBright, alpha));
-            pigment.addPath(halo);
+        // A ring of blue: a closed band a little uneven in shape and width,
+        // pale blue with a faint darker rim and soft edges, the skin showing
+        // through in its middle.
+        const auto ring = [&](QPointF c, double r, double width, int alpha) {
+            const double turn = rng.bounded(2 * std::numbers::pi);
+            const double a2 = rng.bounded(0.09), a3 = rng.bounded(0.06);
+            const double p2 = rng.bounded(6.3), p3 = rng.bounded(6.3), pw = rng.bounded(6.3);
+            const double squash = 0.82 + rng.bounded(0.18), uneven = 0.15 + rng.bounded(0.2);
+            const auto band = [&](double grow) {
+                constexpr int n = 28;
+                QPointF outer[n], inner[n];
+                for (int i = 0; i < n; ++i) {
+                    const double t = 2 * std::numbers::pi * i / n;
+                    const double rr =
+                        r * (1 + a2 * std::sin(2 * t + p2) + a3 * std::sin(3 * t + p3));
+                    const double half = width / 2 * (1 + uneven * std::sin(t + pw));
+                    const QPointF dir(std::cos(t + turn), squash * std::sin(t + turn));
+                    outer[i] = c + dir * (rr + half + grow);
+                    inner[i] = c + dir * std::max(0.2, rr - half - grow);
+                }
+                QPainterPath path = smoothClosedPath(outer, n);
+                path.addPath(smoothClosedPath(inner, n));
+                path.setFillRule(Qt::OddEvenFill);
+                return path;
+            };
+            const QPainterPath rim = band(0.7);
+            p.fillPath(rim, withAlpha(ringDark, alpha / 4));
+            p.fillPath(band(0.3), withAlpha(ringPale, alpha / 2));
+            p.fillPath(band(-0.1), withAlpha(ringPale, alpha * 3 / 4));
+            pigment.addPath(rim);
         };
-        for (const QPointF &c : spreadPoints(disc, 10, 5, 4141)) {
+        for (const QPointF &c : spreadPoints(disc, 11, 5, 4141)) {
             if (c.x() < -70 && std::abs(c.y()) < 24)
                 continue;
             const double middle = 1.0 - std::min(1.0, std::hypot(c.x() / 112, c.y() / 66));
             // The rings gather in loose drifts, leaving patches of plain sand.
             const double drift =
                 std::sin(c.x() * 0.047 + 1.3) + std::sin(c.y() * 0.083 + c.x() * 0.021);
-            if (rng.generateDouble() > 0.5 + 0.8 * middle || drift < -0.7 - rng.bounded(0.6))
+            if (rng.generateDouble() > 0.45 + 0.8 * middle || drift < -0.7 - rng.bounded(0.6))
                 continue;
-            const double r = 1.3 + std::pow(rng.generateDouble(), 1.8) * (2.5 + 5.5 * middle);
-            const int alpha = 130 + int(rng.bounded(80));
-            // Rings touch and run together but do not pile up on each other.
+            const double r = 1.3 + std::pow(rng.generateDouble(), 1.6) * (2.8 + 5.5 * middle);
+            const int alpha = 150 + int(rng.bounded(70));
+            // Rings touch but do not pile up on each other.
             if (std::any_of(placed.begin(), placed.end(), [&](const QVector3D &o) {
-                    return std::hypot(o.x() - c.x(), o.y() - c.y()) < 0.8 * (r + o.z());
+                    return std::hypot(o.x() - c.x(), o.y() - c.y()) < 1.05 * (r + o.z()) + 1;
                 }))
                 continue;
             placed.emplace_back(c.x(), c.y(), r);
             if (r < 2.6) {
                 paintGlow(p, c, r * 1.6, withAlpha(ringDark, alpha / 6));
-                paintDisc(p, c, r * 0.55, r * 0.5, withAlpha(ringBright, alpha));
+                paintDisc(p, c, r * 0.55, r * 0.5, withAlpha(ringPale, alpha));
                 pigment.addEllipse(c, r * 1.2, r * 1.2);
                 continue;
             }
-            // Most rings close, a few are broken open, and some are only a
-            // short bow, the trace of two rings run together.
-            const double kind = rng.generateDouble();
-            const double squash = 0.8 + rng.generateDouble() * 0.2;
-            const double bow = kind < 0.82 ? 1.0 : 1.35;
-            const QRectF box(-r * bow, -r * bow * squash, 2 * r * bow, 2 * r * bow * squash);
-            const double start = rng.bounded(360.0);
-            const double span = kind < 0.6    ? 360.0
-                                : kind < 0.82 ? 230 + rng.bounded(90.0)
-                                              : 70 + rng.bounded(70.0);
-            QPainterPath arc;
-            arc.arcMoveTo(box, start);
-            arc.arcTo(box, start, span);
-            QTransform place;
-            place.translate(c.x(), c.y());
-            place.rotate(rng.bounded(180.0));
-            mark(place.map(arc), 0.6 + r * 0.15, alpha);
+            ring(c, r, 0.7 + r * 0.16, alpha);
         }
         // Small blue spots drift between them, crowding in places and thin
         // in others, fewer and finer towards the edges.

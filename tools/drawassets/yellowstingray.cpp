@@ -175,59 +175,54 @@ void paintVermiculation(QPainter &p, const QPainterPath &area, const Stingray &r
     p.drawImage(QRectF(box.topLeft(), QSizeF(skin.size()) / perUnit), skin);
 }
 
-// The eye of a resting stingray seen from above: a small raised dome of the
-// skin `skin` near the front of the disc, the dark pupil in a pale ring under
-// a lid lit along its upper side, and just behind it (towards +y) the
-// spiracle, a short crescent opening through which the ray breathes while it
-// lies on the sand, its back rim catching the light. `side` is -1 or 1.
+// The eye of a resting stingray seen from above: a small low dome of the
+// skin `skin`, clear enough that the skin's pattern runs on over it, lit on
+// its slope towards the light; a small dark pupil half under a thin fold of
+// lid; and just behind it (towards +y) the spiracle, a shallow opening only
+// a shade darker than the skin with its back rim catching the light, so the
+// two read as parts of the disc, not as a face. `side` is -1 or 1.
 void paintEye(QPainter &p, QPointF centre, double size, QColor skin, double side)
 {
     const Saved s(p);
     p.setPen(Qt::NoPen);
-    // The dome casts a little shade down and away from the light.
-    paintGlow(p, centre + QPointF(size * 0.3, size * 0.4), size * 1.2, QColor(40, 30, 10, 60));
-    QRadialGradient dome(centre - QPointF(size * 0.35, size * 0.4), size * 1.25);
-    dome.setColorAt(0.0, withAlpha(skin.lighter(125), 230));
-    dome.setColorAt(0.55, withAlpha(skin, 200));
-    dome.setColorAt(1.0, withAlpha(skin.darker(115), 0));
-    p.setBrush(dome);
-    p.drawEllipse(centre, size * 1.05, size * 1.1);
+    paintGlow(p, centre + QPointF(size * 0.35, size * 0.45), size * 1.1,
+              withAlpha(skin.darker(140), 85));
+    paintGlow(p, centre - QPointF(size * 0.3, size * 0.35), size * 0.9,
+              withAlpha(skin.lighter(130), 115));
     // The eye looks out and up from the dome's outer slope.
     const QPointF ball = centre + QPointF(side * size * 0.12, size * 0.05);
-    QRadialGradient ring(ball, size * 0.5);
-    ring.setColorAt(0.0, QColor(200, 176, 112));
-    ring.setColorAt(0.8, QColor(188, 160, 90));
-    ring.setColorAt(1.0, withAlpha(skin.darker(140), 200));
-    p.setBrush(ring);
-    p.drawEllipse(ball, size * 0.4, size * 0.36);
-    QRadialGradient pupil(ball - QPointF(size * 0.06, size * 0.06), size * 0.32);
-    pupil.setColorAt(0.0, QColor(30, 26, 20));
-    pupil.setColorAt(0.8, QColor(20, 16, 12));
-    pupil.setColorAt(1.0, QColor(40, 32, 20, 0));
+    QRadialGradient iris(ball, size * 0.42);
+    iris.setColorAt(0.0, withAlpha(skin.darker(150), 200));
+    iris.setColorAt(1.0, withAlpha(skin.darker(120), 0));
+    p.setBrush(iris);
+    p.drawEllipse(ball, size * 0.42, size * 0.38);
+    QRadialGradient pupil(ball, size * 0.24);
+    pupil.setColorAt(0.0, QColor(34, 28, 18, 230));
+    pupil.setColorAt(0.75, QColor(34, 28, 18, 200));
+    pupil.setColorAt(1.0, QColor(34, 28, 18, 0));
     p.setBrush(pupil);
-    p.drawEllipse(ball, size * 0.32, size * 0.27);
-    p.setBrush(QColor(255, 250, 230, 200));
-    p.drawEllipse(ball - QPointF(size * 0.12, size * 0.1), size * 0.07, size * 0.07);
-    // The lid arches over the front of the eye, lit along its top.
+    p.drawEllipse(ball, size * 0.24, size * 0.2);
+    // The lid folds down over the top of the pupil: a thin ridge of skin,
+    // lit along its crest with a faint shade beneath.
     const QPainterPath lid =
-        curve(ball + QPointF(-size * 0.62, size * 0.05), ball + QPointF(0, -size * 0.78),
-              ball + QPointF(size * 0.62, size * 0.05));
-    stroke(p, lid.translated(0, size * 0.08), withAlpha(skin.darker(160), 140), size * 0.16);
-    stroke(p, lid, withAlpha(skin.lighter(150), 220), size * 0.16);
-    // The spiracle: a short crescent, bowed forward, dark where its front lip
-    // shades it and lit along the back rim.
+        curve(ball + QPointF(-size * 0.4, size * 0.02), ball + QPointF(0, -size * 0.34),
+              ball + QPointF(size * 0.4, size * 0.02));
+    stroke(p, lid.translated(0, size * 0.07), withAlpha(skin.darker(150), 110), size * 0.1);
+    stroke(p, lid, withAlpha(skin.lighter(135), 170), size * 0.09);
+    // The spiracle: a shallow opening bowed forward, a soft shade in its
+    // front half and a lit rim behind.
     const QPointF hole = centre + QPointF(side * size * 0.2, size * 1.25);
-    const double half = size * 0.55, deep = size * 0.4;
+    const double half = size * 0.5, deep = size * 0.35;
     QPainterPath opening(hole + QPointF(-half, 0));
     opening.quadTo(hole + QPointF(0, -deep * 1.6), hole + QPointF(half, 0));
     opening.quadTo(hole + QPointF(0, -deep * 0.2), hole + QPointF(-half, 0));
-    paintGlow(p, hole + QPointF(0, -deep * 0.4), size * 0.75, withAlpha(skin.darker(150), 70));
-    p.setBrush(withAlpha(skin.darker(220), 190));
+    paintGlow(p, hole + QPointF(0, -deep * 0.4), size * 0.6, withAlpha(skin.darker(130), 45));
+    p.setBrush(withAlpha(skin.darker(135), 90));
     p.drawPath(opening);
     stroke(p,
            curve(hole + QPointF(-half * 0.9, deep * 0.08), hole + QPointF(0, -deep * 0.1),
                  hole + QPointF(half * 0.9, deep * 0.08)),
-           withAlpha(skin.lighter(150), 200), size * 0.14);
+           withAlpha(skin.lighter(125), 120), size * 0.12);
 }
 
 // The ray's skin carries the vermiculation in `dark` and `pale`.
@@ -417,9 +412,10 @@ void paintYellowStingray(QPainter &p, double w, double h)
     for (int i = 0; i <= samples; ++i) {
         const double t = double(i) / samples;
         tail.push_back(2 * half(t));
-        // The caudal fin is a low fold of skin round the last third.
-        const double rise = std::clamp((t - 0.55) / 0.25, 0.0, 1.0);
-        fold.push_back(2 * (half(t) + 6.2 * rise * rise * (3 - 2 * rise)));
+        // The caudal fin is a low fold of skin round the last third, never
+        // wider than the tail where it begins.
+        const double rise = std::clamp((t - 0.55) / 0.3, 0.0, 1.0);
+        fold.push_back(2 * (half(t) + 2.6 * rise * rise * (3 - 2 * rise)));
     }
     // One edge runs from the disc round the pelvic lobes into the tail: a
     // little longer than wide, broadest a little ahead of the middle, the
@@ -455,13 +451,20 @@ void paintYellowStingray(QPainter &p, double w, double h)
     for (const QPointF q : {QPointF(-14.2, 63.4), QPointF(-19.4, 60.2), QPointF(-22.4, 54.5)})
         around.push_back(q);
     const QPainterPath outline = smoothClosedPath(around.data(), int(around.size()));
-    // The fin fold rounds off just past the tip.
+    // The fin fold runs on a little past the tail's tip and narrows to a
+    // rounded point, so the whole fin is lance-shaped.
     const QPointF tip = stub.pointAtPercent(1.0);
-    QPainterPath end;
-    end.addEllipse(tip - (tip - stub.pointAtPercent(0.97)) * 0.4, 7.6, 7.6);
+    const QPointF ahead =
+        (tip - stub.pointAtPercent(0.97)) / QLineF(stub.pointAtPercent(0.97), tip).length();
+    const QPointF across(-ahead.y(), ahead.x());
+    const double last = fold.back() / 2;
+    const QPainterPath end =
+        smoothClosedPath({tip - ahead * 3 + across * last, tip + ahead * 2.5 + across * last * 0.75,
+                          tip + ahead * 6.5, tip + ahead * 2.5 - across * last * 0.75,
+                          tip - ahead * 3 - across * last});
     const QPainterPath fin = ribbon(stub, fold).united(end);
     const Stingray ray(QPointF(130, 92), -30, disc, outline, fin, stub, tail, 0.3,
-                       QColor(184, 146, 62), QPointF(12, -38), 4.6, 20, QRectF(-26, -60, 52, 108));
+                       QColor(184, 146, 62), QPointF(12, -38), 3.8, 20, QRectF(-26, -60, 52, 108));
     paintStingray(p, ray, dark, blend(pale, ray.colour, 0.25));
 }
 
