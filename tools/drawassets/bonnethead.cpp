@@ -254,8 +254,8 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
             for (int k = 0; k < 8; ++k) {
                 const double a = k * std::numbers::pi / 4 + ring * 0.4;
                 const QPointF off(std::cos(a) * blur, std::sin(a) * blur);
-                p.fillPath(fleshy.translated(off), QColor(60, 46, 22, 3));
-                p.fillPath(thin.translated(off), QColor(60, 46, 22, 2));
+                p.fillPath(fleshy.translated(off), QColor(60, 46, 22, 5));
+                p.fillPath(thin.translated(off), QColor(60, 46, 22, 3));
             }
         }
     }
@@ -267,19 +267,23 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
     // Fins of firm flesh, thick at the root and thinning to the edge.
     for (const double side : {1.0, -1.0}) {
         const QTransform m = QTransform::fromScale(side, 1);
-        paintFirmFin(p, m.map(pectoral), m.map(QLineF(19, -76, 23, -48)), grey, pale.darker(106),
-                     line);
+        // The pectorals are flat planes tilted to the light, the near one
+        // paler than the back, the far one a little darker.
+        paintFirmFin(p, m.map(pectoral), m.map(QLineF(19, -76, 23, -48)),
+                     side > 0 ? grey.darker(110) : pale, side > 0 ? grey : pale.lighter(110), line);
         paintFirmFin(p, m.map(pelvic), m.map(QLineF(10, 36, 8, 52)), grey, pale.darker(106), line);
     }
     paintFirmFin(p, lowerLobe, QLineF(-3, 102, -3, 124), grey.darker(108), dark, line);
-    // Lit from the upper left of the picture: one flank catches the light,
-    // the back is darkest along its middle, the other flank falls away.
+    // The back is round: light from overhead gathers in a soft band down
+    // its middle, and both flanks darken as they turn away, the one away
+    // from the light the more.
     QLinearGradient across(QPointF(0, -36), QPointF(0, 36));
-    across.setColorAt(0.0, withAlpha(pale.lighter(122), 235));
-    across.setColorAt(0.22, withAlpha(pale.lighter(110), 120));
-    across.setColorAt(0.4, withAlpha(grey, 0));
-    across.setColorAt(0.5, withAlpha(dark, 110));
-    across.setColorAt(0.66, withAlpha(grey, 0));
+    across.setColorAt(0.0, withAlpha(dark, 150));
+    across.setColorAt(0.22, withAlpha(grey, 40));
+    across.setColorAt(0.42, withAlpha(pale.lighter(118), 170));
+    across.setColorAt(0.5, withAlpha(pale.lighter(122), 190));
+    across.setColorAt(0.6, withAlpha(pale.lighter(110), 110));
+    across.setColorAt(0.78, withAlpha(grey, 0));
     across.setColorAt(1.0, withAlpha(dark.darker(145), 235));
     fillBody(p, body, grey, grey, grey);
     {

@@ -230,7 +230,7 @@ void paintFrenchGrunt(QPainter &p, double w, double h)
         // the head and closing in with it behind the deepest point.
         const double top = s.at(s.deepestAt, 0).y() - s.at(s.deepestAt, -1).y();
         for (const auto &[across, wide] :
-             {std::pair{-0.85, 4.0}, std::pair{-0.66, 5.0}, std::pair{-0.47, 4.4}}) {
+             {std::pair{-0.85, 4.6}, std::pair{-0.64, 6.0}, std::pair{-0.46, 5.0}}) {
             std::vector<QPointF> spine;
             std::vector<double> along;
             for (int k = 0; k <= 20; ++k) {
@@ -238,7 +238,7 @@ void paintFrenchGrunt(QPainter &p, double w, double h)
                 const QPointF follow = t < s.deepestAt
                                            ? s.at(t, -1) + QPointF(0, (across + 1) * top)
                                            : s.at(t, across);
-                spine.push_back(follow);
+                spine.push_back(follow + QPointF(0, 0.8 * std::sin(t * 9.0 + across * 11.0)));
                 along.push_back(t);
             }
             high.addPath(band(spine, along, wide, across * 7));
@@ -247,17 +247,19 @@ void paintFrenchGrunt(QPainter &p, double w, double h)
         // to the line, not quite evenly spaced, easing towards the level as
         // they round the belly, as the scale rows do; one breaks on the
         // flank and one forks into its neighbour.
-        constexpr std::array<double, 7> widths{6.6, 5.4, 7.0, 5.8, 6.2, 5.0, 5.6};
-        constexpr std::array<double, 7> shifts{0, 0.012, -0.01, 0.008, -0.006, 0.01, 0};
-        for (int k = 0; k < 7; ++k) {
-            const double meet = 0.22 + k * 0.15 + shifts[k];
+        constexpr std::array<double, 6> widths{7.8, 6.4, 8.4, 6.8, 7.4, 6.2};
+        constexpr std::array<double, 6> shifts{0, 0.022, -0.016, 0.014, -0.012, 0.02};
+        for (int k = 0; k < 6; ++k) {
+            const double meet = 0.22 + k * 0.17 + shifts[k];
             const QPointF at(s.snout.x() + s.length * meet,
                              s.at(std::min(meet, 1.0), lateral(std::min(meet, 1.0))).y());
             std::vector<QPointF> spine;
             std::vector<double> along;
             for (double u = -12; u <= 130; u += 4) {
                 const double slant = (30 - 10 * std::max(0.0, u) / 130) * std::numbers::pi / 180;
-                spine.push_back(at + QPointF(-std::cos(slant), std::sin(slant)) * u);
+                const QPointF dir(-std::cos(slant), std::sin(slant));
+                const double waver = 1.1 * std::sin(u * 0.07 + k * 2.3);
+                spine.push_back(at + dir * u + QPointF(dir.y(), -dir.x()) * waver);
                 along.push_back((spine.back().x() - s.snout.x()) / s.length);
             }
             slanting.addPath(band(spine, along, widths[k], k * 1.7, k == 4 ? 0.55 : -1));
@@ -300,31 +302,44 @@ void paintBluestripedGrunt(QPainter &p, double w, double h)
                             QColor(196, 140, 36, 236), QColor(230, 200, 80), 0.24, 0.15, {62, 108},
                             0.5, 16, 0.155, 0.32);
     paintGrunt(p, bluestriped, [&](const QPainterPath &body, const QPainterPath &) {
-        // The stripes are evenly spaced and run parallel, each a smooth
-        // even band of blue finely edged darker: level along the body,
-        // closing in a little towards the tail, and over the head turning
-        // down and forward across the cheek and snout towards the mouth.
+        // Eight or nine blue stripes, a little uneven in spacing and width:
+        // level along the body, closing in a little towards the tail, and
+        // over the head turning down and forward across the cheek and snout
+        // towards the mouth. Each wavers gently and swells and thins along
+        // its length; one starts late behind the head and one fades out
+        // before the tail, as real stripes break and merge.
         const BodyShape &s = bluestriped.shape;
         const Saved saved(p);
         p.setClipPath(body, Qt::IntersectClip);
-        for (int i = 0; i < 11; ++i) {
-            const double a = -1.05 + i * 0.21;
+        constexpr std::array<double, 9> rows{-0.98, -0.72, -0.47, -0.2, 0.05,
+                                             0.33,  0.56,  0.8,   1.04};
+        constexpr std::array<double, 9> bold{0.9, 1.1, 0.95, 1.2, 1.0, 1.15, 0.85, 1.05, 0.9};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const double a = rows[i];
+            const double from = i == 5 ? 0.2 : -0.02;
+            const double to = i == 3 ? 0.86 : 1.02;
             std::vector<QPointF> spine;
             for (int k = 0; k <= 16; ++k) {
-                const double t = -0.02 + 1.04 * k / 16.0;
+                const double t = from + (to - from) * k / 16.0;
                 const QPointF follow = s.at(t, a);
                 const double level = s.snout.y() + a * s.depth * 0.44 - s.depth * 0.03;
                 const double head = std::clamp((0.32 - t) / 0.32, 0.0, 1.0);
+                const double waver = 0.9 * std::sin(t * 8.0 + double(i) * 1.7) +
+                                     0.4 * std::sin(t * 21.0 + double(i) * 2.9);
                 spine.push_back({follow.x(), level + (follow.y() - level) * 0.75 +
-                                                 head * head * s.depth * (0.1 + 0.06 * a)});
+                                                 head * head * s.depth * (0.1 + 0.06 * a) + waver});
             }
             const QPainterPath line = curveThrough(spine);
+            std::vector<double> outer{1.2, 3.6, 4.1, 3.5, 4.0, 3.4, 2.4};
+            for (size_t j = 0; j < outer.size(); ++j)
+                outer[j] *= bold[i] * (0.88 + 0.24 * std::sin(double(i) * 2.3 + double(j) * 1.9));
+            std::vector<double> inner(outer);
+            for (double &v : inner)
+                v *= 0.68;
             // Lower on the flank the blue sinks a little into the belly's shade.
             const int deep = int(std::clamp(a, 0.0, 1.0) * 40);
-            p.fillPath(ribbon(line, {1.2, 2.9, 3.0, 3.0, 2.9, 2.6, 2.2}),
-                       QColor(16, 36, 90, 230 - deep));
-            p.fillPath(ribbon(line, {0.7, 2.0, 2.1, 2.1, 2.0, 1.8, 1.5}),
-                       QColor(44, 126 - deep / 2, 232 - deep));
+            p.fillPath(ribbon(line, outer), QColor(16, 36, 90, 230 - deep));
+            p.fillPath(ribbon(line, inner), QColor(44, 126 - deep / 2, 232 - deep));
         }
         paintScaleRows(p, body, bluestriped.shape, 3.6, QColor(160, 110, 0, 100), 0.6,
                        ScaleStyle::Fine);
