@@ -68,7 +68,7 @@ void paintSting(QPainter &p, QPointF root, QPointF to, double length, QColor edg
     stroke(p, ridge, QColor(230, 222, 196, 90), 0.4);
 }
 
-void paintContactShadow(QPainter &p, const QPainterPath &shape, QPointF away)
+void paintContactShadow(QPainter &p, const QPainterPath &shape, QPointF away, const RimShadow &rim)
 {
     if (Silhouette::active(p))
         return;
@@ -76,8 +76,8 @@ void paintContactShadow(QPainter &p, const QPainterPath &shape, QPointF away)
     QPainterPath around;
     around.addRect(shape.boundingRect().adjusted(-20, -20, 20, 20));
     p.setClipPath(around.subtracted(shape), Qt::IntersectClip);
-    for (int i = 10; i >= 1; --i)
-        stroke(p, shape.translated(away * (0.16 * i)), QColor(64, 46, 20, 11), 0.84 * i);
+    for (int i = rim.layers; i >= 1; --i)
+        stroke(p, shape.translated(away * (rim.shift * i)), rim.colour, rim.width * i);
 }
 
 } // namespace rays
@@ -363,20 +363,6 @@ void paintForm(QPainter &p, const QPainterPath &disc, QColor skin, QPointF light
     paintGlow(p, QPointF(0, -24 / 0.22), 30, withAlpha(skin.darker(140), 40));
 }
 
-// A ray lying on the sand shades it only at its rim: a narrow soft band,
-// thin on the lit side and deepening on the side away from the light.
-void paintRestingShadow(QPainter &p, const QPainterPath &shape, QPointF away)
-{
-    if (Silhouette::active(p))
-        return;
-    const Saved s(p);
-    QPainterPath around;
-    around.addRect(shape.boundingRect().adjusted(-20, -20, 20, 20));
-    p.setClipPath(around.subtracted(shape), Qt::IntersectClip);
-    for (int i = 8; i >= 1; --i)
-        stroke(p, shape.translated(away * (0.45 * i)), QColor(60, 44, 20, 16), 0.5 * i);
-}
-
 // Sand the ray has not shaken off: a few sparse soft grains in loose patches
 // lying here and there on the disc.
 void paintSandDusting(QPainter &p, const QPainterPath &disc)
@@ -420,7 +406,10 @@ void paintSouthernStingray(QPainter &p, double w, double h)
     p.rotate(turn);
     // The light falls from the picture's upper left, whichever way the ray lies.
     const QPointF light = QTransform().rotate(-turn).map(QPointF(-0.64, -0.77));
-    paintRestingShadow(p, disc.united(ribbon(whip, {8, 4, 2, 1})), -light);
+    // Lying flat, it shades the sand only in a narrow band at its rim, thin
+    // on the lit side.
+    paintContactShadow(p, disc.united(ribbon(whip, {8, 4, 2, 1})), -light,
+                       {8, 0.45, 0.5, QColor(60, 44, 20, 16)});
     paintWhip(p, whip, skin);
 
     // One grey-brown, shaded by the disc's form: paler over the dome of the

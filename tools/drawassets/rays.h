@@ -25,9 +25,19 @@ QPainterPath pelvicPair(std::initializer_list<QPointF> right);
 void paintSting(QPainter &p, QPointF root, QPointF to, double length, QColor edge,
                 QColor bone = QColor(222, 214, 188));
 
+// How the sand darkens round a ray's rim: `layers` soft strokes, each
+// shifted `shift` and widened `width` more than the last.
+struct RimShadow
+{
+    int layers = 10;
+    double shift = 0.16, width = 0.84;
+    QColor colour{64, 46, 20, 11};
+};
+
 // A ray lying on the bottom casts no shadow apart from itself: the sand only
 // darkens in a narrow soft band where the rim of `shape` meets it, a little
 // deeper on the side turned `away` from the light.
-void paintContactShadow(QPainter &p, const QPainterPath &shape, QPointF away);
+void paintContactShadow(QPainter &p, const QPainterPath &shape, QPointF away,
+                        const RimShadow &rim = {});
 
 } // namespace fishart::rays
