@@ -8,6 +8,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
+#include <QRadialGradient>
 #include <QTransform>
 
 #include <cmath>
@@ -36,17 +37,22 @@ void paintMembrane(QPainter &p, const Fin &f, QColor colour)
     p.fillPath(f.shape, sheet);
 }
 
-// A band across the flat side of `b`, from where it meets the dorsal fin
-// `top` of the length along to where it meets the anal fin at `bottom`: one
-// straight stripe that runs on out over both fins.
-QPainterPath straightBand(const Build &b, double top, double bottom)
+// `spine` as a band of pigment `widths` wide over `area`, filled with
+// `tone`: grown in the skin, its edges wander a little and blur over a
+// scale's width.
+void paintSkinBand(QPainter &p, const QPainterPath &area, const QPainterPath &spine,
+                   const std::vector<double> &widths, const QBrush &tone, double seed)
 {
-    const QPointF up = rimPoint(b.body, b.shape.at(top, 0), -1);
-    const QPointF down = rimPoint(b.body, b.shape.at(bottom, 0), 1);
-    const QPointF d = (down - up) / std::hypot(down.x() - up.x(), down.y() - up.y());
-    QPainterPath line(up - d * b.shape.depth * 0.45);
-    line.lineTo(down + d * b.shape.depth * 0.45);
-    return line;
+    const Saved s(p);
+    p.setClipPath(area, Qt::IntersectClip);
+    for (const auto &[grow, share] :
+         {std::pair{3.2, 0.22}, std::pair{1.6, 0.45}, std::pair{0.0, 1.0}}) {
+        std::vector<double> w;
+        for (const double v : widths)
+            w.push_back(v + grow);
+        p.setOpacity(share);
+        p.fillPath(wanderingEdges(ribbon(spine, w), seed, 0.8), tone);
+    }
 }
 
 // The soft rays of `f` where it stands clear of `body`, fine and evenly
@@ -90,8 +96,9 @@ void paintBandedButterfly(QPainter &p, double w, double h)
     // Fins of their own shape: the dorsal starts low over the nape as a row
     // of short spines, the membrane notched between their tips, and rises to
     // a rounded soft lobe at the rear top; the anal fin leads with three short
-    // spines and ends in a rounded lobe. Both end in a corner short of the
-    // tail stalk, which stands clear of them, so the fish is no plain circle.
+    // spines and ends in a rounded lobe. Each lobe curves smoothly down from
+    // its crest into a small rounded corner short of the tail stalk, which
+    // stands clear of them, so the fish is no plain circle.
     const auto out = [&](double along, int side, double rise) {
         return rimPoint(b.body, shape.at(along, 0), side) + QPointF(0, side * shape.depth * rise);
     };
@@ -101,11 +108,13 @@ void paintBandedButterfly(QPainter &p, double w, double h)
     b.dorsal =
         spinyFin(out(0.27, -1, -0.03),
                  {out(0.3, -1, 0.07), out(0.4, -1, 0.11), out(0.52, -1, 0.14), out(0.66, -1, 0.2),
-                  out(0.76, -1, 0.24), back(0.85, -1, 0.19, 7), back(0.9, -1, 0.05, 4)},
+                  out(0.76, -1, 0.24), back(0.82, -1, 0.215, 3), back(0.87, -1, 0.16, 7),
+                  back(0.9, -1, 0.09, 9), back(0.915, -1, 0.035, 5)},
                  out(0.92, -1, -0.02), 12, 22, 0.18);
     b.anal = spinyFin(out(0.5, 1, -0.03),
                       {out(0.53, 1, 0.06), out(0.58, 1, 0.11), out(0.68, 1, 0.19),
-                       out(0.76, 1, 0.22), back(0.85, 1, 0.17, 7), back(0.9, 1, 0.045, 4)},
+                       out(0.76, 1, 0.22), back(0.83, 1, 0.195, 3), back(0.875, 1, 0.14, 7),
+                       back(0.9, 1, 0.08, 9), back(0.915, 1, 0.035, 5)},
                       out(0.92, 1, -0.02), 3, 18, 0.12);
     const QColor band(36, 30, 30);
     const QColor belly(50, 40, 36); // the bands a shade warmer low down
@@ -130,18 +139,50 @@ void paintBandedButterfly(QPainter &p, double w, double h)
     fillBody(p, b.body, QColor(250, 250, 247), QColor(242, 242, 238), QColor(222, 222, 220));
     paintSlants(p, b, QColor(150, 150, 150, 70), 0.7, false);
     const QPainterPath bar = eyeBarLine(b.eye);
-    const QPainterPath middle = straightBand(b, 0.48, 0.49);
-    const QPainterPath rear = straightBand(b, 0.78, 0.79);
-    // All three over `area`, shading from `top` down to `low`.
-    const auto paintBands = [&](const QPainterPath &area, QColor top, QColor low) {
-        paintPigmentBand(p, area, bar, {3, 10.5, 13, 12.5, 10, 3}, top, low);
-        paintPigmentBand(p, area, middle, {24, 26, 27, 27, 27, 27, 27, 26, 24}, top, low);
-        paintPigmentBand(p, area, rear, {22, 24, 25, 25, 25, 25, 25, 24, 22}, top, low);
+    // The two broad bands bow with the rounded flank and, out on the fins,
+    // turn to run along the rays.
+    const QPainterPath middle = bandLine(b, 0.47, 0.5);
+    const QPainterPath rear = bandLine(b, 0.78, 0.8);
+    const std::vector<double> middleWidths{25, 26.5, 27, 26, 27.5, 27, 26, 26.5, 24};
+    const std::vector<double> rearWidths{23, 24.5, 25, 24, 25.5, 25, 24.5, 24, 22};
+    const QRectF disc = b.body.boundingRect();
+    // All three over `area`, the broad two in `tone`.
+    const auto paintBands = [&](const QPainterPath &area, const QBrush &tone) {
+        paintPigmentBand(p, area, bar, {3, 10.5, 13, 12.5, 10, 3}, band, belly);
+        paintSkinBand(p, area, middle, middleWidths, tone, 0.7);
+        paintSkinBand(p, area, rear, rearWidths, tone, 2.9);
+    };
+    // The disc's relief lies over the bands as over the white: a sheen high
+    // on the flank and shade deepening towards the belly.
+    const auto shadeBands = [&](const QPainterPath &area) {
+        const auto reach = [](const std::vector<double> &widths) {
+            std::vector<double> w;
+            for (const double v : widths)
+                w.push_back(v + 3.2);
+            return w;
+        };
+        const QPainterPath pigment =
+            wanderingEdges(ribbon(middle, reach(middleWidths)), 0.7, 0.8)
+                .united(wanderingEdges(ribbon(rear, reach(rearWidths)), 2.9, 0.8))
+                .intersected(area);
+        QRadialGradient sheen(QPointF(disc.center().x(), disc.top() + disc.height() * 0.3),
+                              disc.height() * 0.42);
+        sheen.setColorAt(0, QColor(255, 255, 255, 44));
+        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        p.fillPath(pigment, sheen);
+        QLinearGradient shade(0, disc.center().y(), 0, disc.bottom());
+        shade.setColorAt(0, QColor(0, 8, 24, 0));
+        shade.setColorAt(1, QColor(0, 8, 24, 96));
+        p.fillPath(pigment, shade);
     };
     const QPainterPath fins = b.dorsal.shape.united(b.anal.shape).subtracted(b.body);
     if (!Silhouette::active(p)) {
         // The bands hide the rows of scales beneath them.
-        paintBands(b.body, band, belly);
+        QLinearGradient skin(disc.topLeft(), disc.bottomLeft());
+        skin.setColorAt(0, band);
+        skin.setColorAt(1, belly);
+        paintBands(b.body, skin);
+        shadeBands(b.body);
         // The disc is thin and flat-sided: it turns away only in a narrow
         // strip along its outline, so the shade there is gentle and close.
         const Saved s(p);
@@ -153,12 +194,20 @@ void paintBandedButterfly(QPainter &p, double w, double h)
     // The skin's own tone runs on out over the join into the tail.
     growFinRoots(p, b.body, {&b.caudal}, 9);
     if (!Silhouette::active(p)) {
-        // The bands run on unbroken over the join and out across the fins.
+        // On the fins the bands are pigment in a thin membrane: paler and
+        // letting the water through more the farther out they reach.
+        const double rim = disc.height() / 2;
+        const double outer = rim + shape.depth * 0.3;
+        QRadialGradient thin(disc.center(), outer);
+        thin.setColorAt(0, band);
+        thin.setColorAt((rim - 4) / outer, band);
+        thin.setColorAt(1, QColor(112, 106, 102, 105));
         QPainterPathStroker join;
         join.setWidth(18);
-        paintBands(
-            fins.united(join.createStroke(b.body).intersected(b.dorsal.shape.united(b.anal.shape))),
-            band, belly);
+        const QPainterPath seam =
+            join.createStroke(b.body).intersected(b.dorsal.shape.united(b.anal.shape));
+        paintBands(fins.united(seam), thin);
+        shadeBands(seam.intersected(b.body));
         // The soft fins have a narrow dark edge, crisp at the rim and
         // blurring a little inwards; the spiny fin in front has none.
         for (const Fin *f : {&b.dorsal, &b.anal}) {
