@@ -75,8 +75,8 @@ Fin sickleTail(QPointF root, double rootDepth, double length, double span, doubl
 }
 
 // The surgeons: one long even dorsal fin from the nape to the tail stalk, a
-// long anal fin, a small mouth low and forward under a steep rounded
-// forehead, the eye set high, a pointed pectoral fin and small spined pelvic
+// long anal fin, a small mouth low and forward under a rounded forehead,
+// the eye set high, a pointed pectoral fin and small spined pelvic
 // fins.
 Build surgeon(const SurgeonForm &f)
 {
@@ -87,7 +87,7 @@ Build surgeon(const SurgeonForm &f)
     const auto out = [&](double along, int side, double share) {
         return rimPoint(body, s.at(along, 0), side) + QPointF(0, side * rise * share);
     };
-    // The eye sits high and well back, under the steep forehead.
+    // The eye sits high and well back, under the forehead.
     const QPointF eye = s.at(f.eye.x(), f.eye.y());
     const double gill = gillAt(s, eye, 1.95);
     const double from = f.dorsalFrom;
@@ -242,21 +242,21 @@ void paintScalpel(QPainter &p, QPointF at, double length, QColor blade, QColor s
 } // namespace
 
 // All powder-blue to royal blue with fine darker wavy lines, dark-edged fins,
-// a moderate crescent tail and a pale yellow scalpel spot at the tail base.
+// a tail only slightly concave and a pale yellow scalpel spot at its base.
 void paintBlueTang(QPainter &p, double w, double h)
 {
     const Canvas canvas = reef(p, w, h, 0.3, Floor::Sand, {60, 244}, 60, QColor(190, 160, 100),
                                {290, 236}, 80, QColor(200, 110, 60));
-    // The deepest of the surgeons, its back rising high and round behind an
-    // almost vertical forehead; the small mouth sits low on a short snout,
-    // the eye high, and the soft fins are tall and rounded at the rear over a
-    // moderate crescent tail.
+    // The deepest of the surgeons, nearly a disc two thirds as deep as long,
+    // its back rising high and round behind an almost vertical forehead; the
+    // small mouth sits low on a short snout, the eye high, and the soft fins
+    // are tall and rounded at the rear over a tail cut only slightly in.
     const Build s =
-        surgeon({{{58, 140}, 190, 118, 0.42, 0.84, 0.13, 0.66, 0.12, 0.0, 0.5, 0.02, 0.35},
+        surgeon({{{58, 142}, 190, 126, 0.42, 0.9, 0.12, 0.66, 0.14, 0.0, 0.5, 0.02, 0.4},
                  false,
                  0.12,
-                 {44, 92},
-                 0.2,
+                 {40, 96},
+                 0.1,
                  {0.19, -0.5},
                  0.16,
                  1.35});
@@ -330,15 +330,15 @@ void paintDoctorfish(QPainter &p, double w, double h)
     const QColor fins(92, 100, 112, 235);
     const Livery look(fins, fins, QColor(50, 56, 66, 150), QColor(150, 160, 176, 150),
                       QColor(120, 130, 146, 230), QColor(170, 150, 90), 5.4);
-    // The smallest of the three: an oval, not a disc, about half as deep as
-    // long, the head's profile gently convex down to a small blunt snout,
-    // the back and belly curving alike, low fins, and a tail cut in a
-    // moderate crescent with rounded-off lobes.
-    const Build s = surgeon({{{60, 128}, 178, 88, 0.46, 0.7, 0.15, 0.53, 0.02, 0.03, 0.75, 0, 0.1},
+    // The smallest of the three: an oval, not a disc, a little over half as
+    // deep as long, the head's profile sloping gently convex down to a small
+    // blunt snout, the back and belly curving alike, low fins over a deep
+    // stalk, and a tail cut in a moderate crescent with short lobes.
+    const Build s = surgeon({{{60, 128}, 178, 96, 0.45, 0.66, 0.18, 0.54, 0.03, 0.03, 0.75, 0, 0.1},
                              false,
-                             0.1,
-                             {38, 84},
-                             0.19,
+                             0.11,
+                             {38, 86},
+                             0.22,
                              {0.2, -0.46},
                              0.24,
                              0.9});
@@ -534,14 +534,15 @@ void paintSurgeonfish(QPainter &p, double w, double h)
 {
     const Canvas canvas = reef(p, w, h, 0.4, Floor::Open, {292, 250}, 76, QColor(150, 160, 110),
                                {34, 240}, 100, QColor(170, 80, 110));
-    // Longer than the Blue Tang, not half as deep as long: a short snout
-    // with the small mouth low on it, the forehead rising steep but not
-    // sheer, the eye high and well back. The dorsal and anal fins run long,
-    // low and even, and the deep crescent tail runs out into long points.
-    Build s = surgeon({{{38, 128}, 208, 98, 0.44, 0.8, 0.1, 0.54, 0.03, 0.02, 0.45, 0.0, 0.3},
+    // The longest of the three, about half as deep as long: the head's
+    // profile slopes low and evenly from the small mouth to the nape, the
+    // eye high and well back. The dorsal and anal fins run long, low and
+    // even, the stalk is slender, and the deep crescent tail runs out into
+    // long points.
+    Build s = surgeon({{{34, 128}, 210, 100, 0.46, 0.66, 0.1, 0.51, 0.0, 0.02, 0.45, 0.0, 0.1},
                        false,
-                       0.12,
-                       {56, 124},
+                       0.09,
+                       {64, 136},
                        0.5,
                        {0.2, -0.5},
                        0.2,
