@@ -148,8 +148,7 @@ void paintQueenTriggerfish(QPainter &p, double w, double h)
     const QColor margin(70, 150, 200);
     const QColor finColour(90, 140, 120, 190);
     const QColor rays(60, 90, 70, 140);
-    // Places the trigger and the pelvic flap; the outline itself is drawn
-    // point by point below.
+    // Places the pelvic flap; the outline itself is drawn point by point below.
     const BodyShape shape{{40, 142}, 206, 134, 0.46, 0.22, 0.24, 0.6, 0, 0.08, 0.55, 0, 0.2};
     // The soft dorsal (side -1) and anal (1) fins: a third of the body's
     // depth at the front, their first rays drawn out into a long trailing
@@ -188,52 +187,6 @@ void paintQueenTriggerfish(QPainter &p, double w, double h)
         paintFin(p, f, finColour, rays, 20);
         paintFinMargin(p, f, margin);
     }
-    // The first dorsal: a tall, stout, rough spine, half raised and raked
-    // well back as the fish cruises, and two much shorter spines behind it
-    // lying lower still, the last a stub;
-    // a thin dusky membrane joins them, slung in shallow curves from high on
-    // each spine to the next, darker at its root.
-    const QPointF trigger = shape.at(0.48, -0.97);
-    const QPointF tip1 = trigger + QPointF(33, -24), tip2 = trigger + QPointF(25, -9),
-                  tip3 = trigger + QPointF(24, -3.5);
-    const QPointF root2 = trigger + QPointF(10, 1.5), root3 = trigger + QPointF(18, 2.5);
-    const auto on = [](QPointF root, QPointF tip, double t) { return root + (tip - root) * t; };
-    QPainterPath web(trigger + QPointF(2, 4));
-    web.lineTo(on(trigger, tip1, 0.78) + QPointF(1.5, 0));
-    web.quadTo(on(trigger, tip1, 0.5) + QPointF(7, 2), on(root2, tip2, 0.86));
-    web.quadTo(on(root2, tip2, 0.45) + QPointF(4, 2), on(root3, tip3, 0.82));
-    web.quadTo(root3 + QPointF(5, -1), root3 + QPointF(8, 3));
-    web.closeSubpath();
-    {
-        QLinearGradient dusk(QPointF(0, tip1.y()), QPointF(0, trigger.y() + 4));
-        dusk.setColorAt(0.0, QColor(96, 128, 118, 80));
-        dusk.setColorAt(0.6, QColor(70, 104, 94, 140));
-        dusk.setColorAt(1.0, QColor(52, 82, 74, 190));
-        p.fillPath(web, dusk);
-    }
-    stroke(p, web, QColor(40, 60, 54, 70), 0.4);
-    for (const auto &[root, end, width] :
-         {std::tuple{trigger, tip1, 8.0}, std::tuple{root2, tip2, 3.2},
-          std::tuple{root3, tip3, 2.2}}) {
-        // Stout and round, blunt at the tip rather than a needle.
-        // Curving back a little towards its tip.
-        const QPainterPath axis = curve(root, (root + end) / 2 + QPointF(-1.6, -1.4), end);
-        const QPainterPath spine = ribbon(axis, {width, width * 0.66, width * 0.3});
-        // The back's own blue-green runs up the spine, darkening to horn.
-        QLinearGradient up(root, end);
-        up.setColorAt(0.0, QColor(34, 124, 136));
-        up.setColorAt(0.5, QColor(50, 100, 96));
-        up.setColorAt(1.0, QColor(44, 66, 58));
-        p.fillPath(spine, up);
-        anatomy::paintShadedEdge(p, spine, QColor(20, 50, 50, 90), 0.8);
-        stroke(p, axis.translated(-width * 0.18, 0), QColor(190, 220, 206, 70), width * 0.2);
-    }
-    // The trigger's front edge is rough with small knobs.
-    for (int k = 1; k < 8; ++k) {
-        const QPointF at =
-            trigger + (tip1 - trigger) * (k / 8.5) + QPointF(-2.0 + k * 0.2, -1.4 + k * 0.14);
-        paintDisc(p, at, 0.45, 0.45, QColor(140, 160, 148, 110));
-    }
     // Deep and thin-sided, the depth well over half the length: a small
     // blunt mouth with thick lips, the profile climbing from it in a long,
     // slightly swelling slope to the trigger, the back arching broadly over
@@ -254,25 +207,11 @@ void paintQueenTriggerfish(QPainter &p, double w, double h)
         paintQueenColours(p, cols, 0.5);
         paintPlates(p, cols, 7.0, QColor(255, 250, 220, 16));
     }
-    // The skin of the back rises round the foot of the trigger and its
-    // membrane, so spine and fin grow out of the body rather than sit on it.
-    {
-        const Saved s(p);
-        QPainterPath foot(trigger + QPointF(-5, 5));
-        foot.quadTo(trigger + QPointF(-1, -3), on(trigger, tip1, 0.22));
-        foot.quadTo(trigger + QPointF(12, -4), root3 + QPointF(9, 3));
-        foot.quadTo(trigger + QPointF(8, 7), trigger + QPointF(-5, 5));
-        QLinearGradient rise(QPointF(0, trigger.y() + 6), QPointF(0, trigger.y() - 6));
-        rise.setColorAt(0.0, QColor(34, 132, 146));
-        rise.setColorAt(0.6, QColor(36, 126, 136, 230));
-        rise.setColorAt(1.0, QColor(40, 112, 118, 0));
-        p.fillPath(foot, rise);
-    }
     {
         const Saved s(p);
         p.setClipPath(body, Qt::IntersectClip);
         // The two blue bands are pigment in the skin, sharp edged: the upper
-        // from the corner of the mouth below the eye to the pectoral's base,
+        // from the corner of the mouth below the eye to below the pectoral,
         // the lower from the chin back across the throat; each swells a
         // little along its length and tapers at its ends.
         for (const QPainterPath &line :
@@ -331,6 +270,69 @@ void paintQueenTriggerfish(QPainter &p, double w, double h)
                  QColor(30, 46, 44, 170), 1.2);
     strokeInside(p, body, curveThrough({{146, 64.4}, {158, 65.4}, {171, 70}}),
                  QColor(200, 220, 200, 60), 0.7);
+    // The first dorsal stands on the back just behind the eye, half raised:
+    // the trigger, a stout spine thick at its root and blunt at its tip,
+    // then a much shorter second spine and a stub of a third, joined by a
+    // thin dusky membrane slung from high on each spine to the next. Their
+    // roots sit deep in the groove they fold into, so each rises out of the
+    // skin of the back in the back's own colour.
+    {
+        const QPointF root1(137, 73.5), tip1(159.5, 44);
+        const QPointF root2(144.5, 70.5), tip2(160.8, 55.8);
+        const QPointF root3(150, 68.5), tip3(158.9, 62.9);
+        const auto on = [](QPointF root, QPointF tip, double t) { return root + (tip - root) * t; };
+        QPainterPath water;
+        water.addRect(QRectF(0, 0, w, h));
+        water = water.subtracted(body);
+        QPainterPath web(on(root1, tip1, 0.2));
+        web.lineTo(on(root1, tip1, 0.84) + QPointF(1.2, 0.4));
+        web.quadTo((on(root1, tip1, 0.84) + tip2) / 2 + QPointF(-1.5, 3), tip2);
+        web.quadTo((tip2 + tip3) / 2 + QPointF(-1.5, 1.5), tip3);
+        web.quadTo(tip3 + QPointF(2, 1), QPointF(160, 66));
+        web.lineTo(QPointF(150, 72));
+        web.closeSubpath();
+        {
+            const Saved s(p);
+            p.setClipPath(water, Qt::IntersectClip);
+            QLinearGradient dusk(QPointF(0, tip1.y()), QPointF(0, 66));
+            dusk.setColorAt(0.0, QColor(34, 52, 56, 115));
+            dusk.setColorAt(0.6, QColor(26, 42, 46, 160));
+            dusk.setColorAt(1.0, QColor(20, 34, 38, 200));
+            p.fillPath(web, dusk);
+        }
+        const QColor back(32, 100, 112);
+        for (const auto &[root, tip, width, sunk] :
+             {std::tuple{root3, tip3, 3.0, 0.4}, std::tuple{root2, tip2, 4.4, 0.22},
+              std::tuple{root1, tip1, 11.0, 0.15}}) {
+            const double length = QLineF(root, tip).length();
+            const QPointF front = QPointF(tip.y() - root.y(), root.x() - tip.x()) / length;
+            // Bowed a little forward, so that it curves back towards its tip.
+            const QPainterPath axis = curve(root, (root + tip) / 2 + front * length * 0.04, tip);
+            const QPainterPath spine =
+                ribbon(axis, {width, width * 0.8, width * 0.6, width * 0.46, width * 0.38})
+                    .united(oval(tip, width * 0.19, width * 0.19));
+            QLinearGradient up(root, tip);
+            up.setColorAt(0.0, withAlpha(back, 0));
+            up.setColorAt(sunk * 0.75, back);
+            up.setColorAt(0.55, QColor(48, 100, 98));
+            up.setColorAt(1.0, QColor(54, 74, 64));
+            p.fillPath(spine, up);
+            const Saved s(p);
+            p.setClipPath(water, Qt::IntersectClip);
+            anatomy::paintShadedEdge(p, spine, QColor(16, 40, 44, 110), width * 0.1);
+            // The light falls on its front edge.
+            stroke(p, axis.translated(front * width * 0.24), QColor(196, 226, 212, 90),
+                   width * 0.18);
+        }
+        // The trigger's front edge is rough with small knobs.
+        const QPointF front =
+            QPointF(tip1.y() - root1.y(), root1.x() - tip1.x()) / QLineF(root1, tip1).length();
+        for (int k = 3; k < 9; ++k) {
+            const double t = k / 10.0;
+            paintDisc(p, on(root1, tip1, t) + front * (5.2 - 3.2 * t), 0.45, 0.45,
+                      QColor(140, 160, 148, 110));
+        }
+    }
     anatomy::paintNaturalEye(p, eye, 6.2, QColor(170, 120, 50), 0.46);
     {
         // The small mouth at the blunt snout tip between thick, fleshy lips
@@ -358,18 +360,20 @@ void paintQueenTriggerfish(QPainter &p, double w, double h)
         stroke(p, curve(m + QPointF(6.8, -1.6), m + QPointF(8.6, 0.3), m + QPointF(6.4, 2.4)),
                QColor(90, 66, 40, 110), 0.6);
     }
-    stroke(p, curve({151, 100}, {148, 107}, {148, 114}), QColor(60, 70, 60, 90), 1.1);
-    // The small pectoral grows from behind the gill slit, clear of the face
-    // line: a short fan of stiff rays with clear membrane between them.
-    anatomy::paintGrownPectoral(p, {154, 104}, {155, 117},
-                                {{162, 99},
-                                 {172, 96.5},
-                                 {182, 98.5},
-                                 {188, 103},
-                                 {187.5, 108},
-                                 {182, 113},
-                                 {172, 117},
-                                 {162, 119}},
+    // The gill slit, short and oblique, just behind and below the eye.
+    stroke(p, curve({146.5, 88}, {144, 94}, {144, 101}), QColor(60, 70, 60, 90), 1.1);
+    // The small pectoral grows from behind the gill slit, its base level
+    // with the foot of the eye: a short rounded fan of stiff rays with clear
+    // membrane between them.
+    anatomy::paintGrownPectoral(p, {148, 92.2}, {149, 103.9},
+                                {{155.3, 87.7},
+                                 {164.3, 85.4},
+                                 {173.3, 87.2},
+                                 {178.7, 91.3},
+                                 {178.2, 95.8},
+                                 {173.3, 100.3},
+                                 {164.3, 103.9},
+                                 {155.3, 105.7}},
                                 QColor(140, 164, 96, 210), QColor(170, 190, 140, 70),
                                 QColor(70, 96, 60, 190));
     {
