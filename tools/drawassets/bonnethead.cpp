@@ -5,11 +5,14 @@
 #include "fishart.h"
 #include "fishkit.h"
 
+#include <QImage>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPolygonF>
 #include <QRandomGenerator>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -108,25 +111,25 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
     // The shovel's front is an even arc out to a blunt corner at each side
     // where the eye sits; behind the eyes its rear edge runs in, nearly
     // straight, to the neck.
-    const QPainterPath trunk = mirroredOutline({{0, -158},
-                                                {12, -157},
-                                                {22, -153},
-                                                {30, -146.5},
-                                                {35.5, -138.5},
-                                                {38.6, -131},
-                                                {39.4, -127},
-                                                {37.6, -124.6},
-                                                {31.5, -121.6},
-                                                {26, -117.6},
-                                                {23.8, -109},
-                                                {24, -100},
-                                                {24, -70},
-                                                {23, -40},
-                                                {19, 0},
-                                                {13, 40},
-                                                {7, 72},
-                                                {5, 98},
-                                                {4, 104}});
+    const QPainterPath straightTrunk = mirroredOutline({{0, -158},
+                                                        {12, -157},
+                                                        {22, -153},
+                                                        {30, -146.5},
+                                                        {35.5, -138.5},
+                                                        {38.6, -131},
+                                                        {39.4, -127},
+                                                        {37.6, -124.6},
+                                                        {31.5, -121.6},
+                                                        {26, -117.6},
+                                                        {23.8, -109},
+                                                        {24, -100},
+                                                        {24, -70},
+                                                        {23, -40},
+                                                        {19, 0},
+                                                        {13, 40},
+                                                        {7, 72},
+                                                        {5, 98},
+                                                        {4, 104}});
     // A shark's pectoral: a bowed leading edge, a narrow tip swept back, the
     // trailing edge hollowed and ending in a free rear tip by the body.
     const QPainterPath pectoral = smoothClosedPath({{18, -77},
@@ -158,104 +161,97 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
     // upper lobe runs straight on from the spine to a small terminal lobe set
     // off by the notch, its trailing edge hollowed to the fork, and the short
     // pointed lower lobe beside it.
-    const QPainterPath tailBlade = smoothClosedPath({{-4.5, 92},
-                                                     {4.5, 92},
-                                                     {7.5, 106},
-                                                     {11, 122},
-                                                     {15, 138},
-                                                     {19, 152},
-                                                     {22.5, 161},
-                                                     {21.5, 166},
-                                                     {16.5, 164},
-                                                     {13.5, 157.5},
-                                                     {8, 147},
-                                                     {2, 135},
-                                                     {-3, 124},
-                                                     {-5, 110}});
-    const QPainterPath lowerLobe = smoothClosedPath({{-2, 104},
-                                                     {-8, 109},
-                                                     {-15, 117},
-                                                     {-22, 127},
-                                                     {-26, 134.5},
-                                                     {-23, 135},
-                                                     {-17, 129},
-                                                     {-11, 125.5},
-                                                     {-6, 124},
-                                                     {-3, 122}});
+    const QPainterPath straightTail = smoothClosedPath({{-4.5, 92},
+                                                        {4.5, 92},
+                                                        {7.5, 106},
+                                                        {11, 122},
+                                                        {15, 138},
+                                                        {19, 152},
+                                                        {22.5, 161},
+                                                        {21.5, 166},
+                                                        {16.5, 164},
+                                                        {13.5, 157.5},
+                                                        {8, 147},
+                                                        {2, 135},
+                                                        {-3, 124},
+                                                        {-5, 110}});
+    const QPainterPath straightLobe = smoothClosedPath({{-2, 104},
+                                                        {-8, 109},
+                                                        {-15, 117},
+                                                        {-22, 127},
+                                                        {-26, 134.5},
+                                                        {-23, 135},
+                                                        {-17, 129},
+                                                        {-11, 125.5},
+                                                        {-6, 124},
+                                                        {-3, 122}});
+    // Swimming, the shark sweeps a wave down its body: the head and the
+    // pectorals hold their line while the body behind them bows one way and
+    // the tail swings back the other, the fins carried along on the spine.
+    const auto sway = [](double y) {
+        const double t = std::clamp((y + 20) / 186, 0.0, 1.0);
+        return 14 * t * std::sin(1.6 * std::numbers::pi * t);
+    };
+    const auto swimming = [&](QPointF q) { return QPointF(q.x() + sway(q.y()), q.y()); };
+    const auto swim = [&](QPainterPath path) {
+        for (int i = 0; i < path.elementCount(); ++i)
+            path.setElementPositionAt(i, path.elementAt(i).x + sway(path.elementAt(i).y),
+                                      path.elementAt(i).y);
+        return path;
+    };
+    const QPainterPath trunk = swim(straightTrunk), tailBlade = swim(straightTail),
+                       lowerLobe = swim(straightLobe);
     // The blade is the spine running on, shaded with the body without a seam.
     const QPainterPath body = trunk.united(tailBlade);
     const QTransform mirror = QTransform::fromScale(-1, 1);
     const QPainterPath shark = body.united(pectoral)
                                    .united(mirror.map(pectoral))
-                                   .united(pelvic)
-                                   .united(mirror.map(pelvic))
+                                   .united(swim(pelvic))
+                                   .united(swim(mirror.map(pelvic)))
                                    .united(lowerLobe);
     // The dorsal fins stand upright on the midline, the first tall, the
     // second small, so from above each is seen nearly edge-on: a narrow
-    // blade swept back along the back, its root a little wider, its convex
-    // leading edge rising to the apex and its hollowed trailing edge falling
-    // back to the free rear tip. The shark rolls a little, so the fin leans
-    // towards the shaded flank and its lit face shows; the other face shows
-    // only as a shaded sliver beyond the crest. Light slanting from the upper
-    // left throws each fin's shadow down onto the sand with the body's.
+    // wedge, thickest at its rounded leading edge and tapering back to the
+    // free rear tip. The shark rolls a little, so each fin leans towards the
+    // shaded flank: its crest bows out a little to that side of the root,
+    // and between them shows the face turned up to the light.
     struct Dorsal
     {
-        QPainterPath face, far, cast, crest;
+        QPainterPath face, crest;
     };
-    const auto dorsal = [](double front, double len, double height, double thick) {
-        // The fin's side, as (share of its base, share of its height).
-        static constexpr QPointF side[] = {{0, 0},       {0.12, 0.3},  {0.3, 0.62},  {0.5, 0.86},
-                                           {0.66, 0.99}, {0.72, 0.98}, {0.73, 0.86}, {0.76, 0.62},
-                                           {0.81, 0.4},  {0.88, 0.2},  {0.98, 0.08}, {1.08, 0.03},
-                                           {1.02, 0.0},  {0.92, 0}};
-        // Where a point of the fin's side falls, leaning `lean` of its height
-        // across the back and `back` of it towards the tail.
-        const auto seen = [&](QPointF q, double lean, double back) {
-            return QPointF(lean * q.y() * height, front + q.x() * len + back * q.y() * height);
+    const auto dorsal = [&](double front, double len, double lean, double thick) {
+        const auto at = [&](double across, double along) {
+            return swimming({across, front + along * len});
         };
-        Dorsal d;
-        std::vector<QPointF> face, crest, shadow;
-        for (const QPointF &q : side) {
-            face.push_back(seen(q, -0.24, 0.12));
-            if (crest.size() < 12)
-                crest.push_back(face.back());
-            // Light scattered in the water blurs the shadow of the broad
-            // low part of the fin away; what stays is the narrow shadow of
-            // its upper part, drawn out from the root to the apex.
-            shadow.push_back(
-                seen({0.7 + (q.x() - 0.7) * (0.35 + 0.4 * q.y()), q.y()}, -1.12, 0.54));
-        }
-        d.face = smoothClosedPath(face.data(), int(face.size()));
-        d.crest = curveThrough(crest);
-        // The far face shows only as a sliver beyond the crest, thin where
-        // the fin leaves the back, widest low on the leading edge and fading
-        // out towards the apex and the rear tip.
-        d.far = ribbon(d.crest.translated(-thick * 0.3, 0),
-                       {thick * 0.3, thick, thick * 0.8, thick * 0.5, thick * 0.2});
-        d.cast = smoothClosedPath(shadow.data(), int(shadow.size()));
-        return d;
+        const QPointF tip = at(0, 1.04);
+        const std::vector<QPointF> crest = {at(-thick * 0.1, 0.01),
+                                            at(-lean * 0.45, 0.14),
+                                            at(-lean * 0.85, 0.36),
+                                            at(-lean, 0.58),
+                                            at(-lean * 0.5, 0.84),
+                                            at(-lean * 0.12, 0.98),
+                                            tip};
+        std::vector<QPointF> face = {at(thick * 0.3, 0), at(thick * 0.5, 0.12),
+                                     at(thick * 0.4, 0.4), at(thick * 0.18, 0.72),
+                                     at(thick * 0.05, 0.95)};
+        face.insert(face.end(), crest.rbegin(), crest.rend());
+        return Dorsal{smoothClosedPath(face.data(), int(face.size())), curveThrough(crest)};
     };
-    const Dorsal dorsals[] = {dorsal(-44, 33, 30, 3.4), dorsal(48, 14, 10, 1.6)};
-    // Swimming a hand above the bottom in light from high overhead: the
-    // shadow falls just clear of the shark, drawn out a little along the slant of
-    // the light and spread by the light the water scatters, so that only the
-    // solid body and the upright dorsal fins darken the sand fully; the
-    // broad fins and the thin tail blade leave a faint trace, the pelvics
-    // none.
+    const Dorsal dorsals[] = {dorsal(-44, 34, 3.6, 3.0), dorsal(48, 15, 1.6, 1.4)};
+    // Swimming well above the bottom: the shadow lies apart from the shark,
+    // down and to one side of it, the whole shark's outline fins and all,
+    // spread a little larger and blurred soft by the water between.
     {
         const Saved s(p);
-        p.translate(QTransform().rotate(98).map(QPointF(20, 30)));
-        p.rotate(-2);
-        p.scale(1.03, 1.05);
-        const QPainterPath fleshy = trunk.united(dorsals[0].cast).united(dorsals[1].cast);
-        const QPainterPath thin = tailBlade.united(pectoral).united(mirror.map(pectoral));
-        for (int ring = 5; ring >= 0; --ring) {
+        p.translate(QTransform().rotate(98).map(QPointF(20, 42)) / 0.86);
+        p.scale(1.06, 1.06);
+        const QPainterPath whole = shark.united(dorsals[0].face).united(dorsals[1].face);
+        for (int ring = 7; ring >= 0; --ring) {
             const double blur = ring * 2.6;
-            for (int k = 0; k < 8; ++k) {
-                const double a = k * std::numbers::pi / 4 + ring * 0.4;
+            for (int k = 0; k < 12; ++k) {
+                const double a = k * std::numbers::pi / 6 + ring * 0.4;
                 const QPointF off(std::cos(a) * blur, std::sin(a) * blur);
-                p.fillPath(fleshy.translated(off), QColor(60, 46, 22, 5));
-                p.fillPath(thin.translated(off), QColor(60, 46, 22, 3));
+                p.fillPath(whole.translated(off), QColor(60, 46, 22, 2));
             }
         }
     }
@@ -267,17 +263,21 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
     // Fins of firm flesh, thick at the root and thinning to the edge.
     for (const double side : {1.0, -1.0}) {
         const QTransform m = QTransform::fromScale(side, 1);
-        // The pectorals are flat planes tilted to the light, the near one
-        // paler than the back, the far one a little darker.
-        paintFirmFin(p, m.map(pectoral), m.map(QLineF(19, -76, 23, -48)),
-                     side > 0 ? grey.darker(110) : pale, side > 0 ? grey : pale.lighter(110), line);
-        paintFirmFin(p, m.map(pelvic), m.map(QLineF(10, 36, 8, 52)), grey, pale.darker(106), line);
+        // The pectorals are a matched pair of flat planes held level; the
+        // one on the side of the light catches a little more of it.
+        const QColor shade = side > 0 ? grey.lighter(104) : grey.darker(104);
+        paintFirmFin(p, m.map(pectoral), m.map(QLineF(19, -76, 23, -48)), shade, shade.lighter(112),
+                     line);
+        paintFirmFin(p, swim(m.map(pelvic)),
+                     QLineF(swimming(m.map(QPointF(10, 36))), swimming(m.map(QPointF(8, 52)))),
+                     grey, pale.darker(106), line);
     }
-    paintFirmFin(p, lowerLobe, QLineF(-3, 102, -3, 124), grey.darker(108), dark, line);
+    paintFirmFin(p, lowerLobe, QLineF(swimming({-3, 102}), swimming({-3, 124})), grey.darker(108),
+                 dark, line);
     // The back is round: light from overhead gathers in a soft band down
     // its middle, and both flanks darken as they turn away, the one away
     // from the light the more.
-    QLinearGradient across(QPointF(0, -36), QPointF(0, 36));
+    QLinearGradient across(QPointF(36, 0), QPointF(-36, 0));
     across.setColorAt(0.0, withAlpha(dark, 150));
     across.setColorAt(0.22, withAlpha(grey, 40));
     across.setColorAt(0.42, withAlpha(pale.lighter(118), 170));
@@ -285,18 +285,38 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
     across.setColorAt(0.6, withAlpha(pale.lighter(110), 110));
     across.setColorAt(0.78, withAlpha(grey, 0));
     across.setColorAt(1.0, withAlpha(dark.darker(145), 235));
+    // The band follows the spine as it bends, laid down a row at a time on
+    // a fine grid and then drawn over the back smoothed.
+    const QRectF band(-45, -170, 90, 300);
+    QImage backLight((band.size() * 4).toSize(), QImage::Format_ARGB32_Premultiplied);
+    backLight.fill(Qt::transparent);
+    {
+        QPainter q(&backLight);
+        q.scale(4, 4);
+        q.translate(-band.topLeft());
+        for (int row = 0; row < backLight.height(); ++row) {
+            const double y = band.top() + row / 4.0;
+            QLinearGradient bent(across);
+            bent.setStart(across.start() + QPointF(sway(y + 0.125), 0));
+            bent.setFinalStop(across.finalStop() + QPointF(sway(y + 0.125), 0));
+            q.fillRect(QRectF(band.left(), y, band.width(), 0.25), bent);
+        }
+    }
+    const auto paintRound = [&](const QPainterPath &clip) {
+        const Saved s(p);
+        p.setClipPath(clip, Qt::IntersectClip);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(band, backLight);
+    };
     fillBody(p, body, grey, grey, grey);
+    paintRound(body);
     {
         const Saved s(p);
         p.setClipPath(body, Qt::IntersectClip);
-        const Saved turn(p);
-        p.rotate(90);
-        p.fillRect(QRectF(-170, -40, 300, 80), across);
-        p.rotate(-90);
         // A soft sheen runs down the lit side of the back, where the round
         // of the body turns towards the light.
         const QPainterPath sheen =
-            curveThrough({{12, -104}, {15, -60}, {13, -10}, {8, 40}, {4, 80}});
+            swim(curveThrough({{12, -104}, {15, -60}, {13, -10}, {8, 40}, {4, 80}}));
         for (const double width : {9.0, 6.0, 3.5})
             stroke(p, sheen, QColor(214, 222, 228, 20), width);
     }
@@ -348,36 +368,40 @@ void paintBonnetheadShark(QPainter &p, double w, double h)
         // margins, the rays hidden under it.
         const Saved s(p);
         p.setClipPath(tailBlade.subtracted(trunk), Qt::IntersectClip);
-        QLinearGradient thin(QPointF(0, 100), QPointF(16, 164));
+        QLinearGradient thin(swimming({0, 100}), swimming({16, 164}));
         thin.setColorAt(0.0, withAlpha(dark, 0));
         thin.setColorAt(1.0, withAlpha(dark, 190));
         p.fillPath(tailBlade, thin);
-        strokeInside(p, tailBlade, curve({13.5, 157.5}, {17, 160}, {21, 162}), withAlpha(line, 150),
-                     0.7);
+        strokeInside(p, tailBlade, swim(curve({13.5, 157.5}, {17, 160}, {21, 162})),
+                     withAlpha(line, 150), 0.7);
     }
     anatomy::paintShadedEdge(p, body, line, 1.4);
 
     for (const Dorsal &d : dorsals) {
-        const QPainterPath blade = d.face.united(d.far);
-        fillBody(p, blade, grey.darker(128), grey.darker(128), grey.darker(128));
+        const QRectF box = d.face.boundingRect();
+        if (!Silhouette::active(p)) {
+            // Light from the lit flank throws the fin's shadow onto the back
+            // just beyond its crest: a thin dark band, crisp at the crest and
+            // soft where it fades out across the back.
+            const Saved s(p);
+            p.setClipPath(body.subtracted(d.face), Qt::IntersectClip);
+            for (int k = 1; k <= 3; ++k)
+                p.fillPath(d.face.translated(-0.2 * k * box.width(), 0.02 * k * box.height()),
+                           withAlpha(line, 56));
+        }
+        fillBody(p, d.face, grey, grey, grey);
         if (Silhouette::active(p))
             continue;
         // The fin is the back's own skin drawn up into a blade: its root
-        // takes the back's colour, so it rises from it without a seam.
-        {
-            const Saved s(p);
-            p.setClipPath(d.face, Qt::IntersectClip);
-            p.fillPath(d.face, grey);
-            p.rotate(90);
-            p.fillRect(QRectF(-170, -40, 300, 80), across);
-        }
-        // The face turned to the light pales a little towards the crest.
-        const QRectF box = d.face.boundingRect();
+        // takes the back's colour, so it rises from it without a seam, and
+        // the face turned to the light pales towards the crest.
+        paintRound(d.face);
         QLinearGradient lit(QPointF(box.right(), 0), QPointF(box.left(), 0));
         lit.setColorAt(0.0, withAlpha(pale, 0));
-        lit.setColorAt(1.0, withAlpha(pale, 210));
+        lit.setColorAt(0.3, withAlpha(pale.lighter(112), 140));
+        lit.setColorAt(1.0, withAlpha(pale.lighter(130), 240));
         p.fillPath(d.face, lit);
-        stroke(p, d.crest, withAlpha(line, 110), 0.5);
+        stroke(p, d.crest, withAlpha(line, 150), 0.6);
     }
     // The nostrils lie close inside the front edge of the shovel, each a
     // slit with a shaded groove running on from it along the rim and a lit
