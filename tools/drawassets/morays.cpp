@@ -218,23 +218,34 @@ void paintMoray(QPainter &p, const Moray &m)
     place.translate(m.snout.x(), m.snout.y());
     place.scale(m.size * m.length, m.size);
     const QPainterPath head = place.map(morayHead(r, m.jowl, m.brow));
-    const QPainterPath eel = ribbon(m.neck, {m.girth * 0.96, m.girth, m.girth * 1.14}).united(head);
     const bool spotted = m.spots.alpha() > 0;
     const QColor line = m.belly.darker(180);
-
-    // The dorsal fin, a thick fold of the body's own skin, rises low just
-    // behind the head over the gill opening and runs along the whole back
-    // into the hole, about a fifth of the body's depth, its free edge
-    // gently wavy. The body, painted after it, hides its root.
     const double g = m.girth;
-    const auto half = [g](double t) {
-        return g / 2 * (t < 0.5 ? 0.96 + 0.08 * t : 1.0 + 0.28 * (t - 0.5));
-    };
     const auto outward = [&m](double t) {
         const QPointF d = m.neck.pointAtPercent(std::min(1.0, t + 0.01)) -
                           m.neck.pointAtPercent(std::max(0.0, t - 0.01));
         return QPointF(-d.y(), d.x()) / std::max(1e-9, std::hypot(d.x(), d.y()));
     };
+    // Deepest over the gills just behind the head, the body narrows slowly
+    // towards the hole; the belly falls away sooner than the arched back, so
+    // back and belly never run parallel.
+    const auto back = [g](double t) { return g / 2 * (0.92 + 0.22 * t); };
+    const auto belly = [g](double t) { return g / 2 * (0.84 + 0.3 * t * t); };
+    QPolygonF backLine, bellyLine;
+    for (int i = 0; i <= 64; ++i) {
+        const double t = i / 64.0;
+        backLine << m.neck.pointAtPercent(t) + outward(t) * back(t);
+        bellyLine.prepend(m.neck.pointAtPercent(t) - outward(t) * belly(t));
+    }
+    QPainterPath trunk;
+    trunk.addPolygon(backLine << bellyLine);
+    trunk.closeSubpath();
+    const QPainterPath eel = trunk.united(head);
+
+    // The dorsal fin, a thick fold of the body's own skin, rises low just
+    // behind the head over the gill opening and runs along the whole back
+    // into the hole, about a quarter of the body's depth, its free edge
+    // gently wavy. The body, painted after it, hides its root.
     const double finStart = m.neck.percentAtLength(
         m.neck.length() - QLineF(m.neck.pointAtPercent(1), at(102, 0)).length());
     const double finLength = m.neck.length() * finStart;
@@ -242,23 +253,32 @@ void paintMoray(QPainter &p, const Moray &m)
         const double rise = std::min(1.0, u / 0.4), first = std::min(1.0, u / 0.16);
         const double deep = std::clamp((1 - u) / 0.25, 0.0, 1.0);
         const double s = u * finLength;
-        return g * 0.2 * (0.6 + 0.4 * rise * rise * (3 - 2 * rise)) * first * (2 - first) * deep *
+        return g * 0.27 * (0.6 + 0.4 * rise * rise * (3 - 2 * rise)) * first * (2 - first) * deep *
                (2 - deep) * (1 + 0.07 * std::sin(s / 7.0) + 0.04 * std::sin(s / 3.1 + 1.3));
     };
-    QPolygonF finOutline, finBase;
+    QPolygonF finOutline, finBase, inHole, inHoleBase;
     std::vector<QPointF> finEdge, finRoot;
+    bool entered = false;
     for (int i = 0; i <= 96; ++i) {
         const double u = i / 96.0, t = finStart * (1 - u);
         const QPointF c = m.neck.pointAtPercent(t), n = outward(t);
-        finEdge.push_back(c + n * (half(t) + finHeight(u)));
-        finRoot.push_back(c + n * half(t));
+        finEdge.push_back(c + n * (back(t) + finHeight(u)));
+        finRoot.push_back(c + n * back(t));
         finOutline << finEdge.back();
-        finBase.prepend(c + n * (half(t) - 0.08 * g));
+        finBase.prepend(c + n * (back(t) - 0.08 * g));
+        entered = entered || m.den.contains(finEdge.back());
+        if (entered) {
+            inHole << finEdge.back();
+            inHoleBase.prepend(finBase.front());
+        }
     }
-    QPainterPath fin;
+    QPainterPath fin, hidden;
     fin.addPolygon(finOutline << finBase);
     fin.closeSubpath();
-    const QPainterPath dorsal = fin.subtracted(eel);
+    // Once inside the hole the fin is seen only through its mouth.
+    hidden.addPolygon(inHole << inHoleBase);
+    hidden.closeSubpath();
+    const QPainterPath dorsal = fin.subtracted(hidden.subtracted(m.den)).subtracted(eel);
     QPainterPath finMargin(finEdge.front()), finJoin(finRoot.front());
     for (size_t i = 1; i < finEdge.size(); ++i) {
         finMargin.lineTo(finEdge[i]);
@@ -271,36 +291,57 @@ void paintMoray(QPainter &p, const Moray &m)
     bodyShade.setColorAt(0.4, m.back);
     bodyShade.setColorAt(1.0, m.belly);
     {
-        // Shaded at its root, and lighter along the thin edge where the
-        // light comes through; a green eel's fin edge turns a little yellow.
-        const Saved s(p);
-        p.fillPath(dorsal, bodyShade);
-        // Lit from above like the top of the back.
-        p.setCompositionMode(QPainter::CompositionMode_SoftLight);
-        p.fillPath(dorsal, QColor(255, 255, 255, 70));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setClipPath(dorsal, Qt::IntersectClip);
-        QColor edge = m.back.lighter(spotted ? 106 : 128);
-        if (!spotted)
-            edge.setHsv(std::max(0, edge.hsvHue() - 12), std::min(255, edge.hsvSaturation() + 25),
-                        edge.value());
-        for (int i = 0; i < 6; ++i)
-            p.strokePath(finMargin, QPen(withAlpha(edge, 28), g * (0.1 - i * 0.015), Qt::SolidLine,
-                                         Qt::RoundCap, Qt::RoundJoin));
-        if (spotted) {
-            // The body's spots run on into the fin, smaller and crowding
-            // closer towards its margin.
-            QRandomGenerator rng(4605);
-            for (double d = 0; d < finLength; d += 0.8) {
-                const double u = (d + rng.generateDouble() * 0.8) / finLength;
-                const double t = finStart * (1 - u);
-                const double across = std::sqrt(rng.generateDouble());
-                const QPointF c =
-                    m.neck.pointAtPercent(t) + outward(t) * (half(t) + finHeight(u) * across);
-                const double rad = (1.5 - 1.0 * across) * (0.7 + 0.6 * rng.generateDouble());
-                paintDisc(p, c, rad * (1.0 + 0.3 * rng.generateDouble()), rad, m.spots);
+        // Painted on a layer of its own, so that the thin skin of its free
+        // edge can let a little of the water through.
+        QImage layer(p.device()->width(), p.device()->height(),
+                     QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter fp(&layer);
+            fp.setRenderHints(p.renderHints());
+            fp.setTransform(p.transform());
+            fp.fillPath(dorsal, bodyShade);
+            // Lit from above like the top of the back.
+            fp.setCompositionMode(QPainter::CompositionMode_SoftLight);
+            fp.fillPath(dorsal, QColor(255, 255, 255, 70));
+            fp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            fp.setClipPath(dorsal);
+            // The fleshy base is as thick as the back and rounds off into it
+            // in shade.
+            for (int i = 0; i < 5; ++i)
+                fp.strokePath(finJoin, QPen(withAlpha(line, 16), g * (0.22 - i * 0.035),
+                                            Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            if (spotted) {
+                // The body's spots run on over the fin as large as on the back.
+                QRandomGenerator rng(4605);
+                const double reach = QLineF(m.snout, m.neck.pointAtPercent(0)).length();
+                for (const QPointF &pt : spreadPoints(dorsal, 4.4, 1.8, 4606)) {
+                    const double t = std::min(1.0, QLineF(m.snout, pt).length() / reach);
+                    const double big = rng.generateDouble();
+                    const double rad = (0.4 + t * 1.25) * (big > 0.85  ? 1.9
+                                                           : big > 0.6 ? 1.15
+                                                                       : 0.45 + big * 0.55);
+                    paintDisc(fp, pt, rad * (1.0 + 0.35 * rng.generateDouble()), rad, m.spots);
+                }
             }
+            // A spotted eel's fin is edged a little darker; a green eel's
+            // edge turns a little yellow.
+            QColor edge = spotted ? m.spots : m.back.lighter(128);
+            if (!spotted)
+                edge.setHsv(std::max(0, edge.hsvHue() - 12),
+                            std::min(255, edge.hsvSaturation() + 25), edge.value());
+            for (int i = 0; i < 6; ++i)
+                fp.strokePath(finMargin,
+                              QPen(withAlpha(edge, spotted ? 16 : 28), g * (0.1 - i * 0.015),
+                                   Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            fp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            for (int i = 0; i < 6; ++i)
+                fp.strokePath(finMargin, QPen(QColor(0, 0, 0, 22), g * (0.16 - i * 0.025),
+                                              Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
+        const Saved s(p);
+        p.resetTransform();
+        p.drawImage(0, 0, layer);
     }
     anatomy::paintShadedEdge(p, dorsal, withAlpha(line, 70), 1.0);
 
@@ -428,8 +469,9 @@ void paintMoray(QPainter &p, const Moray &m)
             if (QPointF::dotProduct(inside, chord) < 0)
                 inside = -inside;
             const QPointF along(inside.y(), -inside.x());
-            const QPointF edge = c + inside * half(t) * 1.02;
-            const QPointF deep = c + inside * half(t) * (0.35 + 0.15 * (i % 2));
+            const double half = QPointF::dotProduct(inside, outward(t)) > 0 ? back(t) : belly(t);
+            const QPointF edge = c + inside * half * 1.02;
+            const QPointF deep = c + inside * half * (0.35 + 0.15 * (i % 2));
             const QPainterPath fold = curve(edge, (edge + deep) / 2 + along * 2.4, deep);
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
             p.strokePath(fold, QPen(withAlpha(line, 85), 2.4, Qt::SolidLine, Qt::RoundCap));
