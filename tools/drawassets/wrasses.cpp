@@ -48,11 +48,37 @@ Fin lowFin(QPointF front, std::initializer_list<QPointF> edge, QPointF rear, int
     return f;
 }
 
+// The unit direction from a fin's base out towards its free edge.
+QPointF outward(const Fin &f)
+{
+    const double length = std::max(1e-9, f.base.length());
+    const QPointF out(f.base.dy() / length, -f.base.dx() / length);
+    return QPointF::dotProduct(f.edge.pointAtPercent(0.5) - f.base.center(), out) < 0 ? -out : out;
+}
+
+// The rays of a solid fin, one to each tip: each leaves the base a little
+// ahead of its tip, so it leans back as it rises, and bows slightly outward.
+std::vector<QPainterPath> solidFinRays(const Fin &f)
+{
+    const double length = std::max(1e-9, f.base.length());
+    const QPointF back = (f.base.p2() - f.base.p1()) / length;
+    const QPointF out = outward(f);
+    std::vector<QPainterPath> rays;
+    for (const QPointF &tip : f.tips) {
+        const double rise = QPointF::dotProduct(tip - f.base.p1(), out);
+        const double under = QPointF::dotProduct(tip - f.base.p1(), back);
+        const QPointF from = f.base.pointAt(std::clamp((under - rise * 0.9) / length, 0.0, 1.0));
+        const QPointF d = tip - from;
+        rays.push_back(curve(from, from + d * 0.5 + out * rise * 0.08, tip + d * 0.2));
+    }
+    return rays;
+}
+
 // A fin as a field guide paints it: solid membrane in `colours` from the
 // front of its base to the rear, a little deeper where it grows from the
-// body, fine regular rays in `ray` (the spines a touch stouter) that lean
-// back from their roots, and a smooth darker margin in `edge`. A `sheer` fin
-// has no rim line of its own: its margin only fades in from the free edge.
+// body, fine regular rays in `ray` (the spines a touch stouter), and a
+// smooth darker margin in `edge`. A `sheer` fin has no rim line of its own:
+// its margin only fades in from the free edge.
 void paintSolidFin(QPainter &p, const Fin &f, const QGradientStops &colours, QColor ray,
                    QColor edge, bool sheer = false)
 {
@@ -63,11 +89,7 @@ void paintSolidFin(QPainter &p, const Fin &f, const QGradientStops &colours, QCo
     p.fillPath(f.shape, along);
     const Saved s(p);
     p.setClipPath(f.shape, Qt::IntersectClip);
-    const double length = std::max(1e-9, f.base.length());
-    const QPointF back = (f.base.p2() - f.base.p1()) / length;
-    QPointF out(back.y(), -back.x());
-    if (QPointF::dotProduct(f.edge.pointAtPercent(0.5) - f.base.center(), out) < 0)
-        out = -out;
+    const QPointF out = outward(f);
     double height = 1.0;
     for (const QPointF &tip : f.tips)
         height = std::max(height, QPointF::dotProduct(tip - f.base.p1(), out));
@@ -75,15 +97,11 @@ void paintSolidFin(QPainter &p, const Fin &f, const QGradientStops &colours, QCo
     root.setColorAt(0, QColor(0, 10, 20, 70));
     root.setColorAt(0.45, QColor(0, 10, 20, 0));
     p.fillPath(f.shape, root);
-    for (int i = 0; i < int(f.tips.size()); ++i) {
-        const QPointF tip = f.tips[size_t(i)];
-        const double rise = QPointF::dotProduct(tip - f.base.p1(), out);
-        const double under = QPointF::dotProduct(tip - f.base.p1(), back);
-        const QPointF from = f.base.pointAt(std::clamp((under - rise * 0.9) / length, 0.0, 1.0));
-        const QPointF d = tip - from;
+    const std::vector<QPainterPath> rays = solidFinRays(f);
+    for (int i = 0; i < int(rays.size()); ++i) {
         p.setPen(QPen(ray, i < f.spines ? 0.5 : 0.36, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(curve(from, from + d * 0.5 + out * rise * 0.08, tip + d * 0.2));
+        p.drawPath(rays[size_t(i)]);
     }
     if (sheer) {
         paintSoftMargin(p, f, edge, {1.0, 1.8, 2.0, 2.0, 2.0, 1.8, 1.0});
@@ -345,33 +363,47 @@ void paintHogfish(QPainter &p, double w, double h)
     }
     paintWrasse(p, hogfish, [&](const WrasseParts &parts) {
         growFinRoots(p, parts.body, {&dorsal, &anal}, 3.0);
-        // The black spot at the rear base of the soft dorsal fin, half on the
-        // fin: pigment, so its edge is uneven and soft, denser on the body
-        // than on the thin membrane above, where the rays cross it.
-        const QPointF spot = rimPoint(parts.body, dorsal.base.pointAt(0.95), -1) + QPointF(0, -1);
+        // The black spot on the back just under the rear of the soft dorsal
+        // fin's base: pigment in the skin, so it lies along the curve of the
+        // back, a little uneven, its edge soft. It stains only the root of
+        // the fin above, thinly, the rays showing through.
+        const QPointF front = rimPoint(parts.body, dorsal.base.pointAt(0.76), -1);
+        const QPointF rear = rimPoint(parts.body, dorsal.base.pointAt(0.92), -1);
+        const QPointF along = (rear - front) / std::max(1e-9, QLineF(front, rear).length());
+        const QPointF up(along.y(), -along.x());
+        const QPointF top = rimPoint(parts.body, dorsal.base.pointAt(0.84), -1);
+        const QPointF spot = top - up * 3.2;
         std::vector<QPointF> rim;
-        for (int i = 0; i < 10; ++i) {
-            const double a = 2 * std::numbers::pi * i / 10;
-            const double r = 1.0 + 0.12 * std::sin(i * 2.9 + 1.1) + 0.07 * std::cos(i * 4.3);
-            rim.push_back(spot + QPointF(std::cos(a) * 7.2 * r, std::sin(a) * 6.2 * r));
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * std::numbers::pi * i / 12;
+            const double r = 1.0 + 0.07 * std::sin(i * 2.9 + 1.1) + 0.05 * std::cos(i * 4.3);
+            rim.push_back(spot + along * std::cos(a) * 8.0 * r + up * std::sin(a) * 5.4 * r);
         }
         const QPainterPath patch = smoothClosedPath(rim.data(), int(rim.size()));
-        for (const auto &[grow, alpha] : {std::pair{1.16, 60}, std::pair{1.06, 150},
-                                          std::pair{0.96, 225}, std::pair{0.84, 250}}) {
-            const QTransform t = QTransform::fromTranslate(spot.x(), spot.y())
-                                     .scale(grow, grow)
-                                     .translate(-spot.x(), -spot.y());
-            p.fillPath(t.map(patch).intersected(parts.body), QColor(20, 15, 18, alpha));
-            p.fillPath(t.map(patch).subtracted(parts.body).intersected(dorsal.shape),
-                       QColor(20, 15, 18, alpha * 3 / 4));
+        const auto grown = [&](double by) {
+            return QTransform::fromTranslate(spot.x(), spot.y())
+                .scale(by, by)
+                .translate(-spot.x(), -spot.y())
+                .map(patch);
+        };
+        for (const auto &[grow, alpha] :
+             {std::pair{1.36, 25}, std::pair{1.22, 55}, std::pair{1.1, 100}, std::pair{0.98, 170},
+              std::pair{0.84, 225}})
+            p.fillPath(grown(grow).intersected(parts.body), QColor(20, 15, 18, alpha));
+        QPainterPath stain;
+        for (const auto &[grow, alpha] :
+             {std::pair{1.36, 30}, std::pair{1.22, 35}, std::pair{1.1, 55}}) {
+            const QPainterPath layer = grown(grow).subtracted(parts.body).intersected(dorsal.shape);
+            QLinearGradient fade(top, top + up * 4.5);
+            fade.setColorAt(0, QColor(30, 20, 24, alpha));
+            fade.setColorAt(1, QColor(30, 20, 24, 0));
+            p.fillPath(layer, fade);
+            stain = stain.united(layer);
         }
         const Saved rays(p);
-        p.setClipPath(patch.subtracted(parts.body).intersected(dorsal.shape));
-        for (int i = 0; i < 4; ++i) {
-            const QPointF root = spot + QPointF(-6 + i * 4.0, 1);
-            stroke(p, curve(root, root + QPointF(1.5, -4), root + QPointF(3.5, -9)),
-                   QColor(120, 90, 95, 90), 0.6);
-        }
+        p.setClipPath(stain);
+        for (const QPainterPath &ray : solidFinRays(dorsal))
+            stroke(p, ray, QColor(200, 150, 150, 80), 0.36);
         p.setClipPath(parts.body);
         // The male's dark patch covers the whole upper snout and forehead
         // above a line from the lips to over the eye and back to the nape;
