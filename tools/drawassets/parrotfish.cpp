@@ -404,7 +404,7 @@ void paintBlueParrotfish(QPainter &p, double w, double h)
     blue.ownScales = true;
     // The fused teeth are grown into the snout: the lips, in the head's own
     // blue skin, cover their base, and only the pale cutting edges show.
-    blue.beak = 0.2;
+    blue.beak = 0.3;
     blue.lips = QColor(104, 156, 220);
     const BodyShape &s = blue.shape;
     paintWrasse(p, blue, [&](const WrasseParts &parts) {

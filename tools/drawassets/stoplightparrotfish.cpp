@@ -61,7 +61,20 @@ void paintStoplightParrotfish(QPainter &p, double w, double h)
                 curve(root + QPointF(44, -46), root + QPointF(12, 0), root + QPointF(44, 46));
             p.fillPath(ribbon(arc, {3.0, 7.0, 10.0, 11.4, 10.2, 7.2, 3.2}),
                        QColor(250, 140, 40, 70));
-            p.fillPath(ribbon(arc, {2.0, 5.0, 7.4, 8.6, 7.6, 5.2, 2.2}), QColor(250, 140, 40, 225));
+            p.fillPath(ribbon(arc, {2.5, 6.0, 8.7, 10.0, 8.9, 6.2, 2.7}), QColor(250, 140, 40, 90));
+            p.fillPath(ribbon(arc, {1.6, 4.2, 6.4, 7.4, 6.6, 4.4, 1.8}), QColor(250, 140, 40, 190));
+            // The rays run on through the pigment, and the lower lobe, turned
+            // from the light, is a deeper orange.
+            const QPainterPath band = ribbon(arc, {3.0, 7.0, 10.0, 11.4, 10.2, 7.2, 3.2});
+            p.setClipPath(band, Qt::IntersectClip);
+            for (const QPointF &tip : parts.tail.tips)
+                stroke(p, curve(root - QPointF(6, 0), (root + tip) / 2, tip),
+                       QColor(140, 60, 16, 130), 1.0);
+            QLinearGradient shade(root + QPointF(0, -46), root + QPointF(0, 46));
+            shade.setColorAt(0, QColor(255, 210, 120, 40));
+            shade.setColorAt(0.5, QColor(160, 70, 20, 0));
+            shade.setColorAt(1, QColor(120, 50, 20, 70));
+            p.fillPath(band, shade);
         }
         const Saved saved(p);
         p.setClipPath(parts.body.united(parts.tail.shape), Qt::IntersectClip);
@@ -79,6 +92,12 @@ void paintStoplightParrotfish(QPainter &p, double w, double h)
         p.fillPath(bar(1.3), QColor(252, 200, 40, 70));
         p.fillPath(bar(1.0), QColor(252, 204, 46, 235));
         p.fillPath(bar(0.6), QColor(248, 180, 36, 120));
+        // The stalk rounds away below into shade, and the bar with it.
+        QLinearGradient round(s.at(0.985, -1), s.at(0.985, 1));
+        round.setColorAt(0, QColor(255, 236, 150, 50));
+        round.setColorAt(0.45, QColor(150, 90, 10, 0));
+        round.setColorAt(1, QColor(110, 70, 10, 110));
+        p.fillPath(bar(1.3), round);
         p.setClipPath(parts.body);
         paintScaleRows(p, bar(1.1).intersected(parts.body), s, s.depth * 0.105,
                        QColor(200, 130, 20, 110), 1.0, ScaleStyle::Flat);
@@ -156,23 +175,32 @@ void paintStoplightParrotfish(QPainter &p, double w, double h)
         const QPointF along = s.at(0.335, -0.42) - s.at(0.3, -0.62);
         const QPointF u = along / std::hypot(along.x(), along.y());
         const QPointF v(-u.y(), u.x());
-        std::vector<QPointF> rim;
-        for (int i = 0; i < 11; ++i) {
-            const double a = 2 * std::numbers::pi * i / 11;
-            const double r = 1.0 + 0.16 * std::sin(i * 2.3 + 0.4) + 0.1 * std::cos(i * 3.7);
-            const double wide = 4.8 + 1.2 * std::cos(a);
-            rim.push_back(spotAt + u * (7.2 * std::cos(a) * r) - v * (wide * std::sin(a) * r));
+        // Soft-edged, its outline blurring over a scale's width: the same
+        // uneven patch laid several times, from a faint fringe to its heart.
+        const auto spot = [&](double grow) {
+            std::vector<QPointF> rim;
+            for (int i = 0; i < 11; ++i) {
+                const double a = 2 * std::numbers::pi * i / 11;
+                const double r =
+                    grow * (1.0 + 0.16 * std::sin(i * 2.3 + 0.4) + 0.1 * std::cos(i * 3.7));
+                const double wide = 4.8 + 1.2 * std::cos(a);
+                rim.push_back(spotAt + u * (7.2 * std::cos(a) * r) - v * (wide * std::sin(a) * r));
+            }
+            return smoothClosedPath(rim.data(), int(rim.size()));
+        };
+        const QPainterPath patch = spot(1.0);
+        // Lit above, dulled where the cover turns down into shade.
+        QLinearGradient tone(spotAt - v * 7, spotAt + v * 7);
+        for (const auto &[grow, alpha] : {std::pair{1.4, 45}, std::pair{1.18, 80},
+                                          std::pair{0.98, 150}, std::pair{0.72, 190}}) {
+            tone.setColorAt(0, QColor(252, 230, 60, alpha));
+            tone.setColorAt(0.5, QColor(244, 208, 40, alpha));
+            tone.setColorAt(1, QColor(196, 160, 24, alpha));
+            p.fillPath(spot(grow), tone);
         }
-        const QPainterPath patch = smoothClosedPath(rim.data(), int(rim.size()));
-        const QRectF box = patch.boundingRect();
-        QLinearGradient tone(box.topLeft(), box.bottomRight());
-        tone.setColorAt(0, QColor(250, 224, 50));
-        tone.setColorAt(1, QColor(232, 184, 28));
-        stroke(p, patch, QColor(226, 190, 30, 90), 1.6);
-        p.fillPath(patch, tone);
         // The cover's scales show faintly through the pigment.
-        paintScaleRows(p, patch, s, std::max(8.0, s.depth * 0.15), QColor(150, 120, 10, 70), 0.7,
-                       ScaleStyle::Large);
+        paintScaleRows(p, spot(1.3), s, std::max(8.0, s.depth * 0.15), QColor(130, 110, 10, 95),
+                       0.8, ScaleStyle::Large);
     });
 }
 
